@@ -1,0 +1,9 @@
+#include "main.h"
+#include "shell/program.h"
+
+int main(int argc, char** argv)
+{
+    Program program(argc, argv, ProgramIcon::Numbers);
+    program.CreateForm(Frm_Main);
+    return program.Run();
+}

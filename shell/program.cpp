@@ -1,0 +1,64 @@
+#include "shell/program.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
+
+#include "runtime/convert.h"
+#include "runtime/errors.h"
+#include "runtime/real.h"
+#include "runtime/textops.h"
+#include "shell/icons.h"
+#include "ui/dialogs.h"
+#include "ui/dispatch.h"
+#include "ui/qtbridge.h"
+
+void PrepareToolkit()
+{
+    // Places and sizes are our own pixels; the shell scales them itself by the font's line height.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+}
+
+Text ApplicationTitle(const std::string& programPath)
+{
+    std::string name = programPath.substr(programPath.find_last_of("/\\") + 1);
+    name = name.substr(0, name.find('.'));
+    if (name.empty())
+        return Text();
+    return name.substr(0, 1) + LowerCase(name.substr(1));
+}
+
+void StartShell(const std::string& programPath, ProgramIcon icon)
+{
+    SetFloatingPointEnvironment();
+    ReadRegionalSettings();
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setFont(ToQFont(TFont()));
+    QApplication::setWindowIcon(MakeProgramIcon(icon));
+    new TApplication();
+    Application->SetTitle(ApplicationTitle(programPath));
+    SetErrorReporter([](const Text& message) { ShowErrorBox(ErrorBoxText(message)); });
+}
+
+struct Program::Toolkit {
+    Toolkit(int& argc, char** argv) : app((PrepareToolkit(), argc), argv) {}
+    QApplication app;
+};
+
+Program::Program(int& argc, char** argv, ProgramIcon icon) : toolkit_(new Toolkit(argc, argv))
+{
+    StartShell(argc > 0 ? argv[0] : "", icon);
+}
+
+Program::~Program()
+{
+    delete Application;
+    delete toolkit_;
+}
+
+int Program::Run()
+{
+    const int code = Application->Run();
+    delete Application; // destroys every window before the toolkit goes
+    return code;
+}

@@ -1,0 +1,37 @@
+#include "shell/testing/lesson_test.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action)
+{
+    std::vector<SeenBox> seen;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        seen.push_back({box->windowTitle().toStdString(), box->text().toStdString(),
+                        box->icon() == QMessageBox::Critical});
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    timer.start();
+    action();
+    return seen;
+}
+
+void Click(TControl* control) { QTest::mouseClick(control->Widget(), Qt::LeftButton); }
+
+void Type(TControl* control, const std::string& utf8)
+{
+    QTest::keyClicks(control->Widget(), QString::fromStdString(utf8));
+}
+
+std::string Utf8(const Text& text) { return Utf8FromCp1256(text); }
+
+std::string TextOf(TEdit* edit) { return Utf8(edit->Text()); }
+
+Text T(const std::string& utf8) { return Cp1256FromUtf8(utf8); }

@@ -1,0 +1,24 @@
+// The main of every lesson test: the toolkit on the offscreen platform, the shell set up as the
+// program itself would be, then the tests.
+#include <QApplication>
+#include <cstdlib>
+#include <string>
+#include <gtest/gtest.h>
+
+#include "shell/program.h"
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    PrepareToolkit();
+    QApplication app(argc, argv);
+    // The test of add-numbers is add-numbers_test: its boxes carry the program's own title.
+    std::string program = argc > 0 ? argv[0] : "lesson";
+    if (program.size() > 5 && program.ends_with("_test"))
+        program.resize(program.size() - 5);
+    StartShell(program, ProgramIcon::Window);
+    const int result = RUN_ALL_TESTS();
+    delete Application;
+    return result;
+}

@@ -1,0 +1,242 @@
+#include "ui/controls.h"
+
+#include <QWidget>
+#include <algorithm>
+
+#include "ui/qtbridge.h"
+
+void TFont::Changed()
+{
+    if (owner_)
+        owner_->FontChanged();
+}
+
+TControl::TControl(TComponent* AOwner, QWidget* widget, bool tabStop)
+    : TComponent(AOwner), widget_(widget), tabStop_(tabStop)
+{
+    font_.owner_ = this;
+    widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+    // Qt frees the widget with its parent widget; forget it then so that we never free it twice.
+    QObject::connect(widget_, &QObject::destroyed, [this] { widget_ = nullptr; });
+}
+
+TControl::~TControl()
+{
+    DestroyComponents();
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    for (TControl* child : children_)
+        child->parent_ = nullptr;
+    if (widget_) {
+        QWidget* w = widget_;
+        widget_ = nullptr;
+        QObject::disconnect(w, &QObject::destroyed, nullptr, nullptr);
+        delete w;
+    }
+}
+
+bool TControl::IsLoading() const { return loading_ || (parent_ && parent_->IsLoading()); }
+
+void TControl::SetName(const Text& name)
+{
+    TComponent::SetName(name);
+    UpdateAccessibility();
+}
+
+void TControl::SetParent(TControl* parent)
+{
+    if (parent == parent_)
+        return;
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    parent_ = parent;
+    if (!parent_) {
+        widget_->setParent(nullptr);
+        return;
+    }
+    parent_->children_.push_back(this);
+    widget_->setParent(parent_->widget_);
+    if (!IsLoading()) {
+        InheritFromParent();
+        ApplyGeometry();
+        widget_->setVisible(visible_);
+    }
+}
+
+void TControl::SetBounds(Integer left, Integer top, Integer width, Integer height)
+{
+    left_ = left, top_ = top, width_ = std::max<Integer>(0, width),
+    height_ = std::max<Integer>(0, height);
+    if (!IsLoading())
+        ApplyGeometry();
+}
+
+void TControl::ApplyGeometry() { widget_->setGeometry(left_, top_, width_, height_); }
+
+void TControl::SetVisible(bool v)
+{
+    visible_ = v;
+    if (!IsLoading() && parent_)
+        widget_->setVisible(v);
+}
+
+void TControl::SetEnabled(bool v)
+{
+    enabled_ = v;
+    widget_->setEnabled(v);
+}
+
+void TControl::SetColor(TColor v)
+{
+    color_ = v;
+    parentColor_ = false;
+    if (!IsLoading())
+        ApplyColor();
+}
+
+void TControl::SetParentColor(bool v)
+{
+    parentColor_ = v;
+    if (v && parent_ && !IsLoading()) {
+        color_ = parent_->color_;
+        ApplyColor();
+    }
+}
+
+void TControl::FontChanged()
+{
+    parentFont_ = false;
+    if (IsLoading())
+        return;
+    ApplyFont();
+    for (TControl* child : children_)
+        if (child->parentFont_) {
+            child->font_.name_ = font_.name_, child->font_.height_ = font_.height_;
+            child->font_.color_ = font_.color_, child->font_.style_ = font_.style_;
+            child->font_.charset_ = font_.charset_;
+            child->FontChanged();
+            child->parentFont_ = true;
+        }
+}
+
+void TControl::SetParentFont(bool v)
+{
+    parentFont_ = v;
+    if (v && parent_ && !IsLoading()) {
+        InheritFromParent();
+        ApplyFont();
+    }
+}
+
+void TControl::SetBiDiMode(TBiDiMode v)
+{
+    bidiMode_ = v;
+    parentBiDiMode_ = false;
+    if (IsLoading())
+        return;
+    ApplyBiDiMode();
+    for (TControl* child : children_)
+        if (child->parentBiDiMode_) {
+            child->SetBiDiMode(v);
+            child->parentBiDiMode_ = true;
+        }
+}
+
+void TControl::SetParentBiDiMode(bool v)
+{
+    parentBiDiMode_ = v;
+    if (v && parent_ && !IsLoading()) {
+        SetBiDiMode(parent_->bidiMode_);
+        parentBiDiMode_ = true;
+    }
+}
+
+void TControl::SetTabOrder(Integer v) { tabOrder_ = v; }
+
+void TControl::SetTabStop(bool v)
+{
+    tabStop_ = v;
+    if (widget_->focusPolicy() != Qt::NoFocus || v)
+        widget_->setFocusPolicy(v ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+bool TControl::CanFocus() const
+{
+    return widget_->focusPolicy() != Qt::NoFocus && widget_->isVisibleTo(widget_->window()) &&
+           widget_->isEnabled();
+}
+
+bool TControl::Focused() const { return widget_->hasFocus(); }
+
+void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+
+void TControl::Invalidate() { widget_->update(); }
+
+void TControl::Repaint() { widget_->repaint(); }
+
+void TControl::InheritFromParent()
+{
+    if (!parent_)
+        return;
+    if (parentBiDiMode_)
+        bidiMode_ = parent_->bidiMode_;
+    if (parentFont_) {
+        const TFont& pf = parent_->font_;
+        font_.name_ = pf.name_, font_.height_ = pf.height_, font_.color_ = pf.color_;
+        font_.style_ = pf.style_, font_.charset_ = pf.charset_;
+    }
+    if (parentColor_)
+        color_ = parent_->color_;
+}
+
+void TControl::ScaleBy(Integer numerator, Integer denominator)
+{
+    auto scale = [&](Integer v) { return static_cast<Integer>((Int64(v) * numerator + denominator / 2) / denominator); };
+    left_ = scale(left_), top_ = scale(top_), width_ = scale(width_), height_ = scale(height_);
+    for (TControl* child : children_)
+        child->ScaleBy(numerator, denominator);
+}
+
+void TControl::Loaded()
+{
+    InheritFromParent();
+    ApplyBiDiMode();
+    ApplyFont();
+    ApplyColor();
+    ApplyGeometry();
+    UpdateAccessibility();
+    if (parent_)
+        widget_->setVisible(visible_);
+    for (TControl* child : children_)
+        child->Loaded();
+}
+
+void TControl::ApplyBiDiMode()
+{
+    widget_->setLayoutDirection(UseRightToLeftAlignment() ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+void TControl::ApplyFont()
+{
+    widget_->setFont(ToQFont(font_));
+    if (font_.Color() != clWindowText) {
+        QPalette pal = widget_->palette();
+        const QColor c = ToQColor(font_.Color());
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            pal.setColor(role, c);
+        widget_->setPalette(pal);
+    }
+}
+
+void TControl::ApplyColor() {}
+
+void TControl::UpdateAccessibility()
+{
+    const Text caption = AccessibleCaption();
+    widget_->setAccessibleName(ToQString(caption.empty() ? Name() : caption));
+    widget_->setAccessibleDescription(ToQString(Name()));
+}

@@ -1,0 +1,138 @@
+#pragma once
+// TControl: a visible thing with a place, a size, a font, a colour and a reading direction.
+// Places and sizes are pixels at 96 dpi, measured from the parent's client area and never mirrored.
+#include <vector>
+
+#include "ui/classes.h"
+#include "ui/types.h"
+
+class QWidget;
+class TControl;
+
+class TFont {
+public:
+    const Text& Name() const { return name_; }
+    Integer Height() const { return height_; }
+    TColor Color() const { return color_; }
+    const TFontStyles& Style() const { return style_; }
+    TFontCharset Charset() const { return charset_; }
+    void SetName(const Text& v) { name_ = v, Changed(); }
+    void SetHeight(Integer v) { height_ = v, Changed(); }
+    void SetColor(TColor v) { color_ = v, Changed(); }
+    void SetStyle(const TFontStyles& v) { style_ = v, Changed(); }
+    void SetCharset(TFontCharset v) { charset_ = v, Changed(); }
+
+private:
+    friend class TControl;
+    void Changed();
+
+    TControl* owner_ = nullptr;
+    Text name_ = "MS Sans Serif";
+    Integer height_ = -11;
+    TColor color_ = clWindowText;
+    TFontStyles style_;
+    TFontCharset charset_ = DEFAULT_CHARSET;
+};
+
+class TControl : public TComponent {
+public:
+    ~TControl() override;
+
+    TControl* Parent() const { return parent_; }
+    virtual void SetParent(TControl* parent);
+    const std::vector<TControl*>& Controls() const { return children_; }
+
+    Integer Left() const { return left_; }
+    Integer Top() const { return top_; }
+    Integer Width() const { return width_; }
+    Integer Height() const { return height_; }
+    void SetLeft(Integer v) { SetBounds(v, top_, width_, height_); }
+    void SetTop(Integer v) { SetBounds(left_, v, width_, height_); }
+    void SetWidth(Integer v) { SetBounds(left_, top_, v, height_); }
+    void SetHeight(Integer v) { SetBounds(left_, top_, width_, v); }
+    virtual void SetBounds(Integer left, Integer top, Integer width, Integer height);
+
+    bool Visible() const { return visible_; }
+    virtual void SetVisible(bool v);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool v);
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor v);
+    bool ParentColor() const { return parentColor_; }
+    void SetParentColor(bool v);
+    TFont& Font() { return font_; }
+    bool ParentFont() const { return parentFont_; }
+    void SetParentFont(bool v);
+    // The form compiler writes Font.Name as SetFontName and so on.
+    void SetFontName(const Text& v) { font_.SetName(v); }
+    void SetFontHeight(Integer v) { font_.SetHeight(v); }
+    void SetFontColor(TColor v) { font_.SetColor(v); }
+    void SetFontStyle(const TFontStyles& v) { font_.SetStyle(v); }
+    void SetFontCharset(TFontCharset v) { font_.SetCharset(v); }
+
+    TBiDiMode BiDiMode() const { return bidiMode_; }
+    // Setting a control's own mode stops it following its parent.
+    void SetBiDiMode(TBiDiMode v);
+    bool ParentBiDiMode() const { return parentBiDiMode_; }
+    void SetParentBiDiMode(bool v);
+    bool UseRightToLeftAlignment() const { return bidiMode_ == bdRightToLeft; }
+
+    Integer TabOrder() const { return tabOrder_; }
+    void SetTabOrder(Integer v);
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool v);
+    bool CanFocus() const;
+    bool Focused() const;
+    void SetFocus();
+
+    Integer Tag() const { return tag_; }
+    void SetTag(Integer v) { tag_ = v; }
+    void Invalidate();
+    void Repaint();
+
+    // Called once the form that holds this control has all its stored settings.
+    virtual void Loaded();
+    // The widget behind the control; only the library and its tests use it.
+    QWidget* Widget() const { return widget_; }
+    // A caption or text that names the control to a screen reader; empty means the instance name.
+    virtual Text AccessibleCaption() const { return Text(); }
+    void SetName(const Text& name) override;
+
+protected:
+    TControl(TComponent* AOwner, QWidget* widget, bool tabStop);
+    // True while the window that holds the control is being built from its description.
+    bool IsLoading() const;
+    void SetLoading(bool v) { loading_ = v; }
+    // Hooks for the kinds: a change of direction, font or colour that the widget must show.
+    virtual void ApplyBiDiMode();
+    virtual void ApplyFont();
+    virtual void ApplyColor();
+    virtual void ApplyGeometry();
+    void UpdateAccessibility();
+    void FontChanged();
+
+private:
+    friend class TFont;
+    friend class TForm;
+    void InheritFromParent();
+    void ScaleBy(Integer numerator, Integer denominator);
+
+    QWidget* widget_;
+    TControl* parent_ = nullptr;
+    std::vector<TControl*> children_;
+    Integer left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true, enabled_ = true;
+    TColor color_ = clBtnFace;
+    bool parentColor_ = false;
+    TFont font_;
+    bool parentFont_ = true;
+    TBiDiMode bidiMode_ = bdLeftToRight;
+    bool parentBiDiMode_ = true;
+    Integer tabOrder_ = -1;
+    bool tabStop_;
+    Integer tag_ = 0;
+    bool loading_ = false;
+};

@@ -1,0 +1,89 @@
+#include "ui/qtbridge.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QScreen>
+#include <cmath>
+
+#include "runtime/cp1256.h"
+
+QString ToQString(const Text& text)
+{
+    QString out;
+    out.reserve(static_cast<qsizetype>(text.size()));
+    for (char c : text) {
+        if (c == '\0')
+            break;
+        // every character of the code page lies in the Basic Multilingual Plane
+        out.append(QChar(static_cast<char16_t>(Cp1256ToUnicode(static_cast<unsigned char>(c)))));
+    }
+    return out;
+}
+
+Text FromQString(const QString& text)
+{
+    Text out;
+    for (char32_t c : text.toUcs4()) {
+        const int b = UnicodeToCp1256(c);
+        out.push_back(b < 0 ? '?' : static_cast<char>(b));
+    }
+    return out;
+}
+
+QColor ToQColor(TColor color)
+{
+    const auto u = static_cast<std::uint32_t>(color);
+    if ((u & 0xFF000000u) == 0xFF000000u) {
+        const QPalette pal = QApplication::palette();
+        switch (static_cast<TColor>(u)) {
+        case clWindow: return pal.color(QPalette::Base);
+        case clWindowText: return pal.color(QPalette::Text);
+        case clBtnText: return pal.color(QPalette::ButtonText);
+        case clHighlight: return pal.color(QPalette::Highlight);
+        case clHighlightText: return pal.color(QPalette::HighlightedText);
+        default: return pal.color(QPalette::Window);
+        }
+    }
+    return QColor(int(u & 0xFF), int((u >> 8) & 0xFF), int((u >> 16) & 0xFF));
+}
+
+namespace {
+QStringList FamiliesFor(const QString& name)
+{
+    // Debian's metric-compatible faces stand in for the desktop fonts the lessons name; Noto Sans
+    // Arabic shapes every Arabic letter, so the joining never depends on what fontconfig picks.
+    const QString n = name.toLower();
+    QString latin = name;
+    if (n == "ms sans serif" || n == "arial" || n == "microsoft sans serif" || n == "tahoma")
+        latin = "Liberation Sans";
+    else if (n == "times new roman")
+        latin = "Liberation Serif";
+    else if (n == "courier new")
+        latin = "Liberation Mono";
+    return {latin, "Noto Sans Arabic"};
+}
+} // namespace
+
+Integer ScreenLineHeight()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    return static_cast<Integer>(std::lround(13.0 * dpi / 96.0));
+}
+
+QFont ToQFont(const TFont& font)
+{
+    QFont f;
+    f.setFamilies(FamiliesFor(ToQString(font.Name())));
+    const Integer line = ScreenLineHeight();
+    // A negative height counts the characters without internal leading, which is Qt's pixel size.
+    Integer px = font.Height() < 0 ? -font.Height() : font.Height() * 4 / 5;
+    px = std::max<Integer>(1, static_cast<Integer>(std::lround(double(px) * line / 13.0)));
+    f.setPixelSize(px);
+    f.setBold(font.Style().count(fsBold) > 0);
+    f.setItalic(font.Style().count(fsItalic) > 0);
+    f.setUnderline(font.Style().count(fsUnderline) > 0);
+    f.setStrikeOut(font.Style().count(fsStrikeOut) > 0);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The edge between our Windows-1256 texts, colours and fonts and Qt's. Only ui/ sources and
+// tests include this header; lesson code never sees a Qt type.
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QString>
+
+#include "ui/controls.h"
+
+// A character of code 0 ends what a control shows.
+QString ToQString(const Text& text);
+// Characters the code page cannot hold become "?".
+Text FromQString(const QString& text);
+QColor ToQColor(TColor color);
+// The face, fallbacks and pixel size that stand in for a stored font on this machine.
+QFont ToQFont(const TFont& font);
+// Places and sizes at 96 dpi become pixels on this screen: multiplied by the line height of the
+// window font here, over its 13 pixels at 96 dpi.
+Integer ScreenLineHeight();

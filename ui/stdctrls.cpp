@@ -1,0 +1,237 @@
+#include "ui/stdctrls.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ui/dispatch.h"
+#include "ui/qtbridge.h"
+
+// ---- TButton
+
+TButton::TButton(TComponent* AOwner)
+    : TControl(AOwner, new QPushButton, true), button_(static_cast<QPushButton*>(Widget()))
+{
+    button_->setAutoDefault(false);
+    SetBounds(0, 0, 75, 25);
+    QObject::connect(button_, &QPushButton::clicked, [this] {
+        Dispatch([this] {
+            if (OnClick)
+                OnClick(this);
+        });
+    });
+}
+
+void TButton::SetCaption(const Text& v)
+{
+    caption_ = v;
+    button_->setText(ToQString(v));
+    UpdateAccessibility();
+}
+
+void TButton::Click() { button_->click(); }
+
+// ---- TEdit
+
+// Hands each typed character to OnKeyPress in the code page, then lets the box take the
+// character the handler leaves.
+class EditKeyFilter : public QObject {
+public:
+    explicit EditKeyFilter(TEdit* edit) : QObject(edit->Widget()), edit_(edit) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress || !edit_->OnKeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(e);
+        const int code = CharacterCode(key);
+        if (code < 0)
+            return false; // arrows, function keys and the like produce no character
+        char ch = static_cast<char>(code);
+        Dispatch([&] { edit_->OnKeyPress(edit_, ch); });
+        if (ch == static_cast<char>(code))
+            return false;
+        if (ch != '\0' && !edit_->edit_->isReadOnly())
+            edit_->edit_->insert(ToQString(Text(1, ch)));
+        return true;
+    }
+
+private:
+    static int CharacterCode(const QKeyEvent* key)
+    {
+        const bool ctrl = key->modifiers() & Qt::ControlModifier;
+        if (ctrl && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
+            return key->key() - Qt::Key_A + 1; // Ctrl+V is 22
+        switch (key->key()) {
+        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Tab: return -1;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_Escape: return 27;
+        default: break;
+        }
+        const QString t = key->text();
+        if (t.size() != 1 || t.at(0).unicode() == 127)
+            return -1;
+        const Text b = FromQString(t);
+        return static_cast<unsigned char>(b[0]);
+    }
+    TEdit* edit_;
+};
+
+TEdit::TEdit(TComponent* AOwner)
+    : TControl(AOwner, new QLineEdit, true), edit_(static_cast<QLineEdit*>(Widget()))
+{
+    SetColor(clWindow);
+    SetBounds(0, 0, 121, 21);
+    edit_->installEventFilter(new EditKeyFilter(this));
+    QObject::connect(edit_, &QLineEdit::textChanged, [this] {
+        if (!IsLoading())
+            Dispatch([this] {
+                if (OnChange)
+                    OnChange(this);
+            });
+    });
+}
+
+::Text TEdit::GetText() const { return FromQString(edit_->text()); }
+
+void TEdit::SetText(const ::Text& v) { edit_->setText(ToQString(v)); }
+
+bool TEdit::ReadOnly() const { return edit_->isReadOnly(); }
+void TEdit::SetReadOnly(bool v) { edit_->setReadOnly(v); }
+void TEdit::SetMaxLength(Integer v) { edit_->setMaxLength(v > 0 ? v : 32767); }
+Integer TEdit::SelStart() const { return edit_->cursorPosition(); }
+void TEdit::SetSelStart(Integer v) { edit_->setCursorPosition(v); }
+void TEdit::SelectAll() { edit_->selectAll(); }
+
+void TEdit::ApplyBiDiMode()
+{
+    TControl::ApplyBiDiMode();
+    // Qt would align by the text's own direction (digits to the left even in a right-to-left
+    // box); the box aligns by its reading order instead.
+    edit_->setAlignment(Qt::AlignVCenter | Qt::AlignAbsolute |
+                        (UseRightToLeftAlignment() ? Qt::AlignRight : Qt::AlignLeft));
+}
+
+void TEdit::ApplyColor()
+{
+    QPalette pal = edit_->palette();
+    pal.setColor(QPalette::Base, ToQColor(Color()));
+    edit_->setPalette(pal);
+}
+
+// ---- TLabel
+
+namespace {
+class ClickableLabel : public QLabel {
+public:
+    std::function<void()> clicked;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        QLabel::mouseReleaseEvent(e);
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && clicked)
+            clicked();
+    }
+};
+} // namespace
+
+TLabel::TLabel(TComponent* AOwner)
+    : TControl(AOwner, new ClickableLabel, false), label_(static_cast<QLabel*>(Widget()))
+{
+    SetParentColor(true);
+    static_cast<ClickableLabel*>(label_)->clicked = [this] {
+        Dispatch([this] {
+            if (OnClick)
+                OnClick(this);
+        });
+    };
+}
+
+void TLabel::SetCaption(const ::Text& v)
+{
+    caption_ = v;
+    label_->setText(ToQString(v));
+    UpdateAccessibility();
+    if (!IsLoading())
+        FitToCaption();
+}
+
+void TLabel::SetAutoSize(bool v)
+{
+    autoSize_ = v;
+    if (!IsLoading())
+        FitToCaption();
+}
+
+void TLabel::SetAlignment(TAlignment v)
+{
+    alignment_ = v;
+    ApplyAlignment();
+}
+
+void TLabel::SetTransparent(bool v)
+{
+    transparent_ = v;
+    ApplyColor();
+}
+
+void TLabel::SetWordWrap(bool v) { label_->setWordWrap(v); }
+
+void TLabel::Loaded()
+{
+    TControl::Loaded();
+    FitToCaption();
+}
+
+void TLabel::ApplyBiDiMode()
+{
+    TControl::ApplyBiDiMode();
+    ApplyAlignment();
+    if (!IsLoading())
+        FitToCaption();
+}
+
+void TLabel::ApplyFont()
+{
+    TControl::ApplyFont();
+    if (!IsLoading())
+        FitToCaption();
+}
+
+void TLabel::ApplyColor()
+{
+    label_->setAutoFillBackground(!transparent_);
+    QPalette pal = label_->palette();
+    pal.setColor(QPalette::Window, ToQColor(Color()));
+    label_->setPalette(pal);
+}
+
+void TLabel::ApplyAlignment()
+{
+    // Right to left swaps left and right justification; centring stays.
+    Qt::Alignment h = Qt::AlignLeft;
+    if (alignment_ == taCenter)
+        h = Qt::AlignHCenter;
+    else if ((alignment_ == taRightJustify) != UseRightToLeftAlignment())
+        h = Qt::AlignRight;
+    label_->setAlignment(h | Qt::AlignAbsolute | Qt::AlignTop);
+}
+
+void TLabel::FitToCaption()
+{
+    if (!autoSize_ || label_->wordWrap())
+        return;
+    // A label sizes itself to its caption; right to left it keeps its right edge.
+    const QFontMetrics fm(label_->font());
+    const QString shown = label_->text();
+    const Integer w = shown.isEmpty() ? 0 : fm.horizontalAdvance(shown);
+    const Integer h = fm.height();
+    const Integer right = Left() + Width();
+    const Integer left = UseRightToLeftAlignment() ? right - w : Left();
+    SetBounds(left, Top(), w, h);
+}

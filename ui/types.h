@@ -1,0 +1,59 @@
+#pragma once
+// Value types shared by the window and control library: colours, modes, styles and event shapes.
+#include <cstdint>
+#include <functional>
+#include <set>
+
+#include "runtime/types.h"
+
+class TObject;
+
+// A colour: red in the lowest byte, green next, blue in the third. Values with the high byte 0xFF
+// name a system colour, which follows the desktop's palette.
+using TColor = std::int32_t;
+constexpr TColor TColorSystem(int index) { return static_cast<TColor>(0xFF000000u | unsigned(index)); }
+constexpr TColor clBtnFace = TColorSystem(15);
+constexpr TColor clWindow = TColorSystem(5);
+constexpr TColor clWindowText = TColorSystem(8);
+constexpr TColor clBtnText = TColorSystem(18);
+constexpr TColor clHighlight = TColorSystem(13);
+constexpr TColor clHighlightText = TColorSystem(14);
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clMaroon = 0x000080;
+constexpr TColor clGreen = 0x008000;
+constexpr TColor clOlive = 0x008080;
+constexpr TColor clNavy = 0x800000;
+constexpr TColor clPurple = 0x800080;
+constexpr TColor clTeal = 0x808000;
+constexpr TColor clGray = 0x808080;
+constexpr TColor clSilver = 0xC0C0C0;
+constexpr TColor clRed = 0x0000FF;
+constexpr TColor clLime = 0x00FF00;
+constexpr TColor clYellow = 0x00FFFF;
+constexpr TColor clBlue = 0xFF0000;
+constexpr TColor clFuchsia = 0xFF00FF;
+constexpr TColor clAqua = 0xFFFF00;
+constexpr TColor clWhite = 0xFFFFFF;
+
+enum TBiDiMode { bdLeftToRight, bdRightToLeft };
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+using TFontStyles = std::set<TFontStyle>;
+enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TPosition { poDesigned, poDefault, poScreenCenter, poDesktopCenter, poMainFormCenter };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TFontCharset { DEFAULT_CHARSET, ANSI_CHARSET, ARABIC_CHARSET };
+
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+enum TShiftFlag { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+using TShiftState = std::set<TShiftFlag>;
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
+using TMouseEvent =
+    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, Integer X, Integer Y)>;
+using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, Integer X, Integer Y)>;
