@@ -1,6 +1,8 @@
 #include "runtime/convert.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,8 +12,6 @@ namespace {
 
 constexpr int kSignificant = 15;
 
-// Enough digits for the exact decimal expansion of any long double (denormals included).
-constexpr int kExactDigits = 11600;
 // Enough digits that the cut after the 15th is almost always decided by a first, short print.
 constexpr int kShortDigits = 40;
 
@@ -34,13 +34,28 @@ Decimal PrintDigits(Extended value, int count) {
     return out;
 }
 
+// How many significant digits the exact decimal expansion of a positive value has at most,
+// given its decimal exponent: m * 2^-k with m odd is (m * 5^k) / 10^k.
+int ExactDigitCount(Extended value, int decimalExponent) {
+    int binaryExponent = 0;
+    auto mantissa = static_cast<std::uint64_t>(std::ldexp(std::frexp(value, &binaryExponent), 64));
+    binaryExponent -= 64;
+    while ((mantissa & 1) == 0) {
+        mantissa >>= 1;
+        ++binaryExponent;
+    }
+    const int fractionBits = binaryExponent < 0 ? -binaryExponent : 0;
+    return std::max(decimalExponent + fractionBits + 1, kSignificant + 1);
+}
+
 // The first 16 digits of the value's exact expansion, truncated, so that the cut after the
 // 15th rounds half up on the true digits rather than on an already rounded print.
 Decimal LeadingDigits(Extended value) {
     Decimal d = PrintDigits(value, kShortDigits);
-    // Only a run of zeros after the 16th digit may be the trace of a carry from rounding.
+    // Only a run of zeros after the 16th digit may be the trace of a carry from rounding; then
+    // print again with every digit of the expansion, so that nothing is rounded.
     if (d.digits.find_first_not_of('0', kSignificant + 1) == std::string::npos)
-        d = PrintDigits(value, kExactDigits);
+        d = PrintDigits(value, ExactDigitCount(value, d.exponent));
     d.digits.resize(kSignificant + 1);
     return d;
 }

@@ -52,7 +52,20 @@ TEST_F(FloatToStrTest, LessonResults) {
         {std::numbers::pi_v<long double>, "3.14159265358979"},
         {22.0L / 7.0L, "3.14285714285714"},
         {Extended{1234567890123456789.0}, "1.23456789012346E18"},
+        {Extended{10.0 / 3.0}, "3.33333333333333"},
     });
+}
+
+// Values read back from a display, computed at extended precision and stored as 64-bit reals.
+TEST_F(FloatToStrTest, TextReadBackAndComputedAgain) {
+    const Double third = StrToDouble("0.333333333333333");
+    EXPECT_EQ(FloatToStr(third), "0.333333333333333");
+    EXPECT_EQ(FloatToStr(Double(Extended{third} * 3)), "0.999999999999999");
+    EXPECT_EQ(FloatToStr(StrToDouble("123456789012345678") * -1), "-1.23456789012346E17");
+    double sum = 0; // nine terms of 3^i / 3^(i+1)
+    for (int i = 1; i <= 17; i += 2)
+        sum += std::pow(3.0, i) / std::pow(3.0, i + 1);
+    EXPECT_EQ(FloatToStr(sum), "3");
 }
 
 TEST_F(FloatToStrTest, RoundsAtTheFifteenthDigit) {
