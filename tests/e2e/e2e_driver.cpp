@@ -1,0 +1,308 @@
+// Starts one lesson program as a real process on its own Xvfb with openbox, checks that its main
+// window appears with its caption at its place and size, plays a few mouse clicks and key presses,
+// checks that the window then shows something else, and closes it with the close box: the program
+// must end with exit code 0.
+//
+// e2e_driver PROGRAM CAPTION LEFT TOP WIDTH HEIGHT [client] -- ACTION...
+//   sizes are the outer size (frame included), or the client size when "client" follows them
+//   actions: click X Y (client coordinates), selectall, type TEXT (ASCII), snap, changed, wait MS
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/XKBlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+[[noreturn]] void Fail(const std::string& why)
+{
+    std::fprintf(stderr, "e2e: %s\n", why.c_str());
+    throw 1;
+}
+
+pid_t Spawn(const std::vector<std::string>& argv, const std::string& display)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (!display.empty())
+            setenv("DISPLAY", display.c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        std::vector<char*> args;
+        for (const std::string& a : argv)
+            args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+// Xvfb picks a free display itself and writes its number to the pipe.
+std::string StartXvfb(pid_t& pid)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        Fail("no pipe");
+    pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const std::string fd = std::to_string(fds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+               "tcp", "-noreset", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(fds[0]);
+    if (number.empty())
+        Fail("Xvfb did not start");
+    return ":" + number;
+}
+
+template <class F> bool WaitFor(F ready, int ms)
+{
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < end) {
+        if (ready())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return ready();
+}
+
+std::vector<unsigned long> Property(Display* d, Window w, const char* name, Atom type)
+{
+    Atom actual;
+    int format;
+    unsigned long count = 0, after;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> out;
+    if (XGetWindowProperty(d, w, XInternAtom(d, name, False), 0, 1024, False, type, &actual, &format,
+                           &count, &after, &data) == Success &&
+        data && format == 32) {
+        const auto* longs = reinterpret_cast<unsigned long*>(data);
+        out.assign(longs, longs + count);
+    }
+    if (data)
+        XFree(data);
+    return out;
+}
+
+std::string Title(Display* d, Window w)
+{
+    Atom actual;
+    int format;
+    unsigned long count = 0, after;
+    unsigned char* data = nullptr;
+    std::string out;
+    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), 0, 1024, False,
+                           XInternAtom(d, "UTF8_STRING", False), &actual, &format, &count, &after,
+                           &data) == Success &&
+        data)
+        out.assign(reinterpret_cast<char*>(data), count);
+    if (data)
+        XFree(data);
+    return out;
+}
+
+struct Geometry {
+    int x, y, width, height; // client area on the screen
+    int left, right, top, bottom; // the frame around it
+};
+
+Geometry Measure(Display* d, Window w)
+{
+    XWindowAttributes a;
+    XGetWindowAttributes(d, w, &a);
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &x, &y, &child);
+    const auto f = Property(d, w, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    Geometry g{x, y, a.width, a.height, 0, 0, 0, 0};
+    if (f.size() == 4)
+        g.left = int(f[0]), g.right = int(f[1]), g.top = int(f[2]), g.bottom = int(f[3]);
+    return g;
+}
+
+std::vector<unsigned char> Snapshot(Display* d, Window w)
+{
+    XWindowAttributes a;
+    XGetWindowAttributes(d, w, &a);
+    XImage* img = XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+    if (!img)
+        Fail("cannot read the window's picture");
+    std::vector<unsigned char> bytes(img->data, img->data + img->bytes_per_line * img->height);
+    XDestroyImage(img);
+    return bytes;
+}
+
+void Click(Display* d, Window w, int x, int y)
+{
+    int sx, sy;
+    Window child;
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), x, y, &sx, &sy, &child);
+    XTestFakeMotionEvent(d, -1, sx, sy, 0);
+    XTestFakeButtonEvent(d, 1, True, 0);
+    XTestFakeButtonEvent(d, 1, False, 0);
+    XFlush(d);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+}
+
+void TypeText(Display* d, const std::string& text)
+{
+    for (char c : text) {
+        const KeySym sym = c == ' ' ? XK_space : XStringToKeysym(std::string(1, c).c_str());
+        KeyCode code = XKeysymToKeycode(d, sym);
+        const bool shift = code && XkbKeycodeToKeysym(d, code, 0, 0) != sym;
+        const KeyCode shiftCode = XKeysymToKeycode(d, XK_Shift_L);
+        if (!code)
+            Fail(std::string("no key for '") + c + "'");
+        if (shift)
+            XTestFakeKeyEvent(d, shiftCode, True, 0);
+        XTestFakeKeyEvent(d, code, True, 0);
+        XTestFakeKeyEvent(d, code, False, 0);
+        if (shift)
+            XTestFakeKeyEvent(d, shiftCode, False, 0);
+        XFlush(d);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
+int Run(int argc, char** argv, pid_t& xvfb, pid_t& wm, pid_t& program)
+{
+    if (argc < 8)
+        Fail("usage: e2e_driver PROGRAM CAPTION LEFT TOP WIDTH HEIGHT [client] -- ACTION...");
+    const std::string path = argv[1], caption = argv[2];
+    const int left = std::atoi(argv[3]), top = std::atoi(argv[4]);
+    const int width = std::atoi(argv[5]), height = std::atoi(argv[6]);
+    int i = 7;
+    const bool clientSize = std::string(argv[i]) == "client";
+    if (clientSize)
+        ++i;
+    if (std::string(argv[i]) != "--")
+        Fail("expected -- before the actions");
+    ++i;
+
+    const std::string display = StartXvfb(xvfb);
+    Display* d = XOpenDisplay(display.c_str());
+    if (!d)
+        Fail("cannot open " + display);
+    wm = Spawn({"openbox", "--sm-disable"}, display);
+    const Window root = DefaultRootWindow(d);
+    if (!WaitFor([&] { return !Property(d, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty(); }, 10000))
+        Fail("openbox did not start");
+
+    program = Spawn({path}, display);
+    Window window = 0;
+    if (!WaitFor(
+            [&] {
+                for (unsigned long w : Property(d, root, "_NET_CLIENT_LIST", XA_WINDOW))
+                    if (Title(d, Window(w)) == caption)
+                        window = Window(w);
+                return window != 0;
+            },
+            15000))
+        Fail("no window with the caption \"" + caption + "\" appeared");
+
+    // The frame is drawn at Left,Top and measures Width x Height (or the client does).
+    Geometry g{};
+    auto placed = [&] {
+        g = Measure(d, window);
+        const int x = g.x - g.left, y = g.y - g.top;
+        const int w = clientSize ? g.width : g.width + g.left + g.right;
+        const int h = clientSize ? g.height : g.height + g.top + g.bottom;
+        return g.top > 0 && x == left && y == top && w == width && h == height;
+    };
+    if (!WaitFor(placed, 5000)) {
+        char buf[200];
+        std::snprintf(buf, sizeof buf, "window at client %d,%d %dx%d with frame %d,%d,%d,%d",
+                      g.x, g.y, g.width, g.height, g.left, g.right, g.top, g.bottom);
+        Fail(buf);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    std::vector<unsigned char> snap = Snapshot(d, window);
+    for (; i < argc; ++i) {
+        const std::string action = argv[i];
+        if (action == "click" && i + 2 < argc) {
+            Click(d, window, std::atoi(argv[i + 1]), std::atoi(argv[i + 2]));
+            i += 2;
+        } else if (action == "type" && i + 1 < argc) {
+            TypeText(d, argv[++i]);
+        } else if (action == "selectall") {
+            // Ctrl+A: what is typed next replaces the box's text
+            const KeyCode ctrl = XKeysymToKeycode(d, XK_Control_L), a = XKeysymToKeycode(d, XK_a);
+            XTestFakeKeyEvent(d, ctrl, True, 0);
+            XTestFakeKeyEvent(d, a, True, 0);
+            XTestFakeKeyEvent(d, a, False, 0);
+            XTestFakeKeyEvent(d, ctrl, False, 0);
+            XFlush(d);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        } else if (action == "wait" && i + 1 < argc) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(argv[++i])));
+        } else if (action == "snap") {
+            snap = Snapshot(d, window);
+        } else if (action == "changed") {
+            if (!WaitFor([&] { return Snapshot(d, window) != snap; }, 3000))
+                Fail("the window shows the same as before");
+        } else {
+            Fail("unknown action " + action);
+        }
+    }
+
+    // The close box: ask the window manager to close the window, as its button does.
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window;
+    e.xclient.message_type = XInternAtom(d, "_NET_CLOSE_WINDOW", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = CurrentTime;
+    e.xclient.data.l[1] = 2;
+    XSendEvent(d, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(d);
+    int status = 0;
+    if (!WaitFor([&] { return waitpid(program, &status, WNOHANG) == program; }, 10000))
+        Fail("the program did not end when its window was closed");
+    program = 0;
+    XCloseDisplay(d);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        Fail("the program ended with status " + std::to_string(status));
+    return 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    pid_t xvfb = 0, wm = 0, program = 0;
+    int code = 1;
+    try {
+        code = Run(argc, argv, xvfb, wm, program);
+    } catch (int) {
+        code = 1;
+    }
+    for (pid_t p : {program, wm, xvfb})
+        if (p > 0) {
+            kill(p, SIGTERM);
+            waitpid(p, nullptr, 0);
+        }
+    if (code == 0)
+        std::printf("e2e: %s passed\n", argv[1]);
+    return code;
+}
