@@ -1,10 +1,10 @@
-# add_lesson(NAME FORMS a.form [b.form ...] SOURCES ... [TESTS ...])
+# add_lesson(NAME [NO_PROGRAM] FORMS a.form [b.form ...] SOURCES ... [TESTS ...])
 #
 # Builds the program NAME from its window descriptions and code modules. Each description is
 # turned by formc into DESCRIPTION_form.h/.cpp; the program's main() lives in program.cpp. The
 # lesson's windows form a library of their own, which both the program and its test link.
 function(add_lesson NAME)
-  cmake_parse_arguments(L "" "" "FORMS;SOURCES;TESTS" ${ARGN})
+  cmake_parse_arguments(L "NO_PROGRAM" "" "FORMS;SOURCES;TESTS" ${ARGN})
   set(gen ${CMAKE_CURRENT_BINARY_DIR}/generated)
   file(MAKE_DIRECTORY ${gen})
   set(generated)
@@ -24,9 +24,11 @@ function(add_lesson NAME)
   target_include_directories(${windows} PUBLIC ${gen} ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${windows} PUBLIC shell)
 
-  add_executable(${NAME} program.cpp)
-  target_link_libraries(${NAME} PRIVATE ${windows})
-  set_target_properties(${NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  if(NOT L_NO_PROGRAM)
+    add_executable(${NAME} program.cpp)
+    target_link_libraries(${NAME} PRIVATE ${windows})
+    set_target_properties(${NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  endif()
 
   if(L_TESTS)
     add_executable(${NAME}_test ${L_TESTS})

@@ -32,7 +32,6 @@ TControl::~TControl()
     if (widget_) {
         QWidget* w = widget_;
         widget_ = nullptr;
-        QObject::disconnect(w, &QObject::destroyed, nullptr, nullptr);
         delete w;
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/forms.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
@@ -69,7 +70,20 @@ protected:
 };
 
 namespace {
-FormWidget* NewFormWidget(TForm* form) { return new FormWidget(form); }
+FormWidget* NewFormWidget(TForm* form)
+{
+    auto* w = new FormWidget(form);
+    w->setProperty("lessonWindow", true);
+    return w;
+}
+
+// A screen reader sees each of our windows as a window, not as a plain client area.
+QAccessibleInterface* AccessibleWindow(const QString&, QObject* object)
+{
+    if (object && object->isWidgetType() && object->property("lessonWindow").toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
 } // namespace
 
 TForm::TForm(TComponent* AOwner)
@@ -397,6 +411,8 @@ void TForm::FocusFirstControl()
 TApplication::TApplication() : TComponent(nullptr)
 {
     Application = this;
+    static const bool factory = (QAccessible::installFactory(AccessibleWindow), true);
+    (void)factory;
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
@@ -416,6 +432,7 @@ int TApplication::Run()
     return 0;
 }
 
-void TApplication::Terminate() { QCoreApplication::quit(); }
+// Leaves the event loop at once; the other windows are not asked to close.
+void TApplication::Terminate() { QCoreApplication::exit(0); }
 
 void TApplication::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

@@ -1,0 +1,171 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+#include "fixture.h"
+#include "shell/testing/lesson_test.h"
+
+using WindowLibrary = LessonTest<TFrm_Fixture>;
+
+TEST_F(WindowLibrary, TheFrameStandsAtTheStoredPlaceWithTheStoredOuterSize)
+{
+    // The offscreen platform draws a thin frame of its own, as a window manager would.
+    QTest::qWait(700);
+    EXPECT_EQ(form->Widget()->frameGeometry(), QRect(10, 20, 400, 300));
+    const QMargins frame(form->Widget()->geometry().left() - 10, form->Widget()->geometry().top() - 20,
+                         0, 0);
+    EXPECT_EQ(form->ClientWidth(), 400 - 2 * frame.left());
+    EXPECT_EQ(form->Btn_Fail->Widget()->geometry(), QRect(10, 100, 75, 25));
+}
+
+TEST_F(WindowLibrary, ControlsInheritTheWindowsDirectionUnlessTheyHaveTheirOwn)
+{
+    EXPECT_TRUE(form->Edt_Inherit->UseRightToLeftAlignment());
+    EXPECT_FALSE(form->Edt_Own->UseRightToLeftAlignment());
+    auto align = [](TEdit* e) {
+        return static_cast<QLineEdit*>(e->Widget())->alignment() & Qt::AlignHorizontal_Mask;
+    };
+    EXPECT_EQ(align(form->Edt_Inherit), Qt::AlignRight | Qt::AlignAbsolute);
+    EXPECT_EQ(align(form->Edt_Own), Qt::AlignLeft | Qt::AlignAbsolute);
+    EXPECT_EQ(form->Edt_Inherit->Widget()->layoutDirection(), Qt::RightToLeft);
+
+    // A later change of the window's direction reaches only the controls that follow it.
+    form->SetBiDiMode(bdLeftToRight);
+    EXPECT_FALSE(form->Edt_Inherit->UseRightToLeftAlignment());
+    form->Edt_Own->SetBiDiMode(bdRightToLeft);
+    form->SetBiDiMode(bdRightToLeft);
+    EXPECT_TRUE(form->Edt_Inherit->UseRightToLeftAlignment());
+}
+
+TEST_F(WindowLibrary, LabelsFitTheirCaptionAndKeepTheEdgeTheirDirectionAnchors)
+{
+    const int right = form->Lbl_Right->Left() + form->Lbl_Right->Width();
+    EXPECT_EQ(right, 250);
+    form->Lbl_Right->SetCaption("اسم أطول بكثير من الأول"_t);
+    EXPECT_EQ(form->Lbl_Right->Left() + form->Lbl_Right->Width(), 250);
+    EXPECT_GT(form->Lbl_Right->Width(), 50);
+    EXPECT_EQ(form->Lbl_Right->Widget()->geometry().right() + 1, 250);
+
+    form->Lbl_Left->SetCaption("A much longer caption"_t);
+    EXPECT_EQ(form->Lbl_Left->Left(), 20);
+    EXPECT_EQ(form->Lbl_Left->Widget()->width(), form->Lbl_Left->Width());
+    EXPECT_EQ(static_cast<QLabel*>(form->Lbl_Right->Widget())->alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignRight | Qt::AlignAbsolute);
+}
+
+TEST_F(WindowLibrary, TabOrderDecidesTheFirstFocus)
+{
+    EXPECT_EQ(form->Widget()->focusWidget(), form->Edt_Own->Widget());
+    EXPECT_EQ(form->Edt_Own->Widget()->nextInFocusChain(), form->Edt_Inherit->Widget());
+    EXPECT_EQ(form->Lbl_Right->Widget()->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(WindowLibrary, EveryControlIsNamedToTheAccessibilityBus)
+{
+    struct Expected {
+        TControl* control;
+        QAccessible::Role role;
+        const char* name;
+    };
+    for (const Expected& e : {Expected{form, QAccessible::Window, "نافذة التجربة"},
+                              Expected{form->Lbl_Right, QAccessible::StaticText, "الاسم"},
+                              Expected{form->Btn_Fail, QAccessible::Button, "فشل"},
+                              Expected{form->Edt_Own, QAccessible::EditableText, "Edt_Own"}}) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(e.control->Widget());
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), e.role) << Utf8(e.control->Name());
+        EXPECT_EQ(a->text(QAccessible::Name).toStdString(), e.name);
+        EXPECT_EQ(a->text(QAccessible::Description).toStdString(), Utf8(e.control->Name()));
+        EXPECT_TRUE(a->rect().isValid());
+    }
+    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(form->Edt_Own->Widget());
+    EXPECT_EQ(edit->text(QAccessible::Value).toStdString(), "12");
+}
+
+TEST_F(WindowLibrary, AnErrorEndsOnlyItsHandlerAndTheBoxGivesTheFocusBack)
+{
+    form->Edt_Inherit->SetFocus();
+    const auto boxes = AnswerBoxes([&] { form->Btn_Fail->Click(); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "stopped here.");
+    EXPECT_EQ(boxes[0].title, "window-library");
+    EXPECT_TRUE(boxes[0].error);
+    EXPECT_EQ(TextOf(form->Edt_Inherit), "changed");
+    EXPECT_EQ(form->Widget()->focusWidget(), form->Edt_Inherit->Widget());
+}
+
+class Closing : public WindowLibrary {
+protected:
+    void SetUp() override
+    {
+        WindowLibrary::SetUp();
+        Application->CreateForm(other);
+        other->destroyed = &otherDestroyed;
+        form->other = other;
+    }
+    void TearDown() override
+    {
+        if (!otherDestroyed)
+            delete other;
+        WindowLibrary::TearDown();
+    }
+    // True when closing the window ended the event loop, as closing the main window does.
+    static bool CloseEndsTheLoop(TForm* window)
+    {
+        QEventLoop loop;
+        bool ended = true;
+        QTimer::singleShot(0, [&] { window->Close(); });
+        QTimer::singleShot(300, [&] {
+            ended = false;
+            loop.quit();
+        });
+        loop.exec();
+        return ended;
+    }
+    TFrm_Other* other = nullptr;
+    bool otherDestroyed = false;
+};
+
+TEST_F(Closing, ASecondWindowIsCreatedHiddenWithItsClientSizeAndNeverBecomesMain)
+{
+    EXPECT_EQ(Application->MainForm(), form);
+    EXPECT_FALSE(other->Widget()->isVisible());
+    Click(form->Btn_Show);
+    EXPECT_TRUE(other->Widget()->isVisible());
+    EXPECT_EQ(other->Widget()->size(), QSize(200, 100));
+    EXPECT_EQ(other->Widget()->minimumSize(), other->Widget()->maximumSize()) << "a dialog border";
+}
+
+TEST_F(Closing, AnotherWindowObeysItsCloseAction)
+{
+    other->Show();
+    other->canClose = false;
+    EXPECT_FALSE(CloseEndsTheLoop(other));
+    EXPECT_TRUE(other->Widget()->isVisible()) << "refused by OnCloseQuery";
+
+    other->canClose = true;
+    other->action = caNone;
+    EXPECT_FALSE(CloseEndsTheLoop(other));
+    EXPECT_TRUE(other->Widget()->isVisible()) << "caNone";
+
+    other->action = caHide;
+    EXPECT_FALSE(CloseEndsTheLoop(other));
+    EXPECT_FALSE(other->Widget()->isVisible());
+    EXPECT_FALSE(other->Visible());
+    EXPECT_TRUE(form->Widget()->isVisible());
+
+    other->Show();
+    other->action = caFree;
+    EXPECT_FALSE(CloseEndsTheLoop(other));
+    EXPECT_TRUE(otherDestroyed);
+}
+
+TEST_F(Closing, ClosingTheMainWindowEndsTheProgramWhateverElseIsOpen)
+{
+    other->Show();
+    EXPECT_TRUE(CloseEndsTheLoop(form));
+}
