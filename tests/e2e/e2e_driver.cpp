@@ -6,121 +6,17 @@
 // e2e_driver PROGRAM CAPTION LEFT TOP WIDTH HEIGHT [client] -- ACTION...
 //   sizes are the outer size (frame included), or the client size when "client" follows them
 //   actions: click X Y (client coordinates), selectall, type TEXT (ASCII), snap, changed, wait MS
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
 #include <X11/XKBlib.h>
-#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <optional>
-#include <string>
 #include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
-#include <vector>
+
+#include "xsession.h"
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
-[[noreturn]] void Fail(const std::string& why)
-{
-    std::fprintf(stderr, "e2e: %s\n", why.c_str());
-    throw 1;
-}
-
-pid_t Spawn(const std::vector<std::string>& argv, const std::string& display)
-{
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (!display.empty())
-            setenv("DISPLAY", display.c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        std::vector<char*> args;
-        for (const std::string& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-// Xvfb picks a free display itself and writes its number to the pipe.
-std::string StartXvfb(pid_t& pid)
-{
-    int fds[2];
-    if (pipe(fds) != 0)
-        Fail("no pipe");
-    pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
-               "tcp", "-noreset", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    close(fds[0]);
-    if (number.empty())
-        Fail("Xvfb did not start");
-    return ":" + number;
-}
-
-template <class F> bool WaitFor(F ready, int ms)
-{
-    const auto end = Clock::now() + std::chrono::milliseconds(ms);
-    while (Clock::now() < end) {
-        if (ready())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return ready();
-}
-
-std::vector<unsigned long> Property(Display* d, Window w, const char* name, Atom type)
-{
-    Atom actual;
-    int format;
-    unsigned long count = 0, after;
-    unsigned char* data = nullptr;
-    std::vector<unsigned long> out;
-    if (XGetWindowProperty(d, w, XInternAtom(d, name, False), 0, 1024, False, type, &actual, &format,
-                           &count, &after, &data) == Success &&
-        data && format == 32) {
-        const auto* longs = reinterpret_cast<unsigned long*>(data);
-        out.assign(longs, longs + count);
-    }
-    if (data)
-        XFree(data);
-    return out;
-}
-
-std::string Title(Display* d, Window w)
-{
-    Atom actual;
-    int format;
-    unsigned long count = 0, after;
-    unsigned char* data = nullptr;
-    std::string out;
-    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), 0, 1024, False,
-                           XInternAtom(d, "UTF8_STRING", False), &actual, &format, &count, &after,
-                           &data) == Success &&
-        data)
-        out.assign(reinterpret_cast<char*>(data), count);
-    if (data)
-        XFree(data);
-    return out;
-}
-
 struct Geometry {
     int x, y, width, height; // client area on the screen
     int left, right, top, bottom; // the frame around it
@@ -211,14 +107,7 @@ int Run(int argc, char** argv, pid_t& xvfb, pid_t& wm, pid_t& program)
 
     program = Spawn({path}, display);
     Window window = 0;
-    if (!WaitFor(
-            [&] {
-                for (unsigned long w : Property(d, root, "_NET_CLIENT_LIST", XA_WINDOW))
-                    if (Title(d, Window(w)) == caption)
-                        window = Window(w);
-                return window != 0;
-            },
-            15000))
+    if (!WaitFor([&] { return (window = FindWindow(d, caption)) != 0; }, 15000))
         Fail("no window with the caption \"" + caption + "\" appeared");
 
     // The frame is drawn at Left,Top and measures Width x Height (or the client does).

@@ -1,0 +1,110 @@
+#include "xsession.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+void Fail(const std::string& why)
+{
+    std::fprintf(stderr, "e2e: %s\n", why.c_str());
+    throw 1;
+}
+
+pid_t Spawn(const std::vector<std::string>& argv, const std::string& display)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (!display.empty())
+            setenv("DISPLAY", display.c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        std::vector<char*> args;
+        for (const std::string& a : argv)
+            args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+// Xvfb picks a free display itself and writes its number to the pipe.
+std::string StartXvfb(pid_t& pid)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        Fail("no pipe");
+    pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const std::string fd = std::to_string(fds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+               "tcp", "-noreset", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(fds[0]);
+    if (number.empty())
+        Fail("Xvfb did not start");
+    return ":" + number;
+}
+
+std::vector<unsigned long> Property(Display* d, Window w, const char* name, Atom type)
+{
+    Atom actual;
+    int format;
+    unsigned long count = 0, after;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> out;
+    if (XGetWindowProperty(d, w, XInternAtom(d, name, False), 0, 1024, False, type, &actual, &format,
+                           &count, &after, &data) == Success &&
+        data && format == 32) {
+        const auto* longs = reinterpret_cast<unsigned long*>(data);
+        out.assign(longs, longs + count);
+    }
+    if (data)
+        XFree(data);
+    return out;
+}
+
+std::string Title(Display* d, Window w)
+{
+    Atom actual;
+    int format;
+    unsigned long count = 0, after;
+    unsigned char* data = nullptr;
+    std::string out;
+    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), 0, 1024, False,
+                           XInternAtom(d, "UTF8_STRING", False), &actual, &format, &count, &after,
+                           &data) == Success &&
+        data)
+        out.assign(reinterpret_cast<char*>(data), count);
+    if (data)
+        XFree(data);
+    return out;
+}
+
+Window FindWindow(Display* d, const std::string& caption)
+{
+    const Window root = DefaultRootWindow(d);
+    for (unsigned long w : Property(d, root, "_NET_CLIENT_LIST", XA_WINDOW))
+        if (Title(d, Window(w)) == caption)
+            return Window(w);
+    Window rootReturn, parent, *children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (XQueryTree(d, root, &rootReturn, &parent, &children, &count)) {
+        for (unsigned i = 0; i < count && !found; ++i) {
+            XWindowAttributes a;
+            if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable &&
+                Title(d, children[i]) == caption)
+                found = children[i];
+        }
+        if (children)
+            XFree(children);
+    }
+    return found;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// A private X server for one test: Xvfb on a display it picks itself, the processes started on
+// it, and the window properties a window manager or a pager reads.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <chrono>
+#include <string>
+#include <sys/types.h>
+#include <thread>
+#include <vector>
+
+[[noreturn]] void Fail(const std::string& why);
+// Starts argv on the display (":N"), as a desktop program; returns its process id.
+pid_t Spawn(const std::vector<std::string>& argv, const std::string& display);
+// Starts Xvfb on a free display; returns ":N".
+std::string StartXvfb(pid_t& pid);
+std::vector<unsigned long> Property(Display* d, Window w, const char* name, Atom type);
+// The window's caption, UTF-8.
+std::string Title(Display* d, Window w);
+// The top-level window whose caption is the given one, among the clients the window manager
+// lists, or among the root's children where there is no window manager; 0 if none.
+Window FindWindow(Display* d, const std::string& caption);
+
+template <class F> bool WaitFor(F ready, int ms)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        if (ready())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return ready();
+}
