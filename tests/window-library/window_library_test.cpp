@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <cmath>
+#include <cstdlib>
 
 #include "fixture.h"
 #include "shell/testing/lesson_test.h"
@@ -168,4 +170,18 @@ TEST_F(Closing, ClosingTheMainWindowEndsTheProgramWhateverElseIsOpen)
 {
     other->Show();
     EXPECT_TRUE(CloseEndsTheLoop(form));
+}
+
+// Run once more by ctest with QT_FONT_DPI=120, where the window font's line is 16 pixels high.
+TEST_F(WindowLibrary, PlacesAndSizesFollowTheLineHeightOfTheWindowFont)
+{
+    const int line = ScreenLineHeight();
+    if (const char* dpi = std::getenv("QT_FONT_DPI"); dpi && std::string(dpi) == "120") {
+        EXPECT_EQ(line, 16);
+    }
+    auto scaled = [&](int v) { return (v * line + 6) / 13; };
+    EXPECT_EQ(form->Btn_Fail->Widget()->geometry(),
+              QRect(scaled(10), scaled(100), scaled(75), scaled(25)));
+    EXPECT_EQ(form->Width(), scaled(400));
+    EXPECT_EQ(form->Btn_Fail->Widget()->font().pixelSize(), std::lround(11.0 * line / 13));
 }
