@@ -158,8 +158,9 @@ void TControl::SetTabOrder(Integer v) { tabOrder_ = v; }
 
 void TControl::SetTabStop(bool v)
 {
+    // A control that can take the focus keeps taking it on a click when it leaves the tab order.
     tabStop_ = v;
-    if (widget_->focusPolicy() != Qt::NoFocus || v)
+    if (widget_->focusPolicy() != Qt::NoFocus)
         widget_->setFocusPolicy(v ? Qt::StrongFocus : Qt::ClickFocus);
 }
 

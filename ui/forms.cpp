@@ -149,7 +149,6 @@ void TForm::SetClientWidth(Integer v)
 {
     clientSized_ = true;
     clientWidth_ = v;
-    clientHeight_ = clientHeight_ ? clientHeight_ : v;
     if (!IsLoading())
         ApplyGeometry();
 }
