@@ -31,7 +31,7 @@ class CalculatorTest : public LessonTest<TFrm_Main> {
                 EXPECT_TRUE(Press(std::string(1, c)).empty());
     }
     int PendingOperations() const {
-        return int(Pending('+')) + int(Pending('-')) + int(form->OpMul) + int(Pending('/'));
+        return int(form->OpAdd) + int(form->OpSub) + int(form->OpMul) + int(form->OpDiv);
     }
     bool NewNumber() const { return form->NewNumber; }
     bool DotTyped() const { return form->DotTyped; }
