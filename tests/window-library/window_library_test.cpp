@@ -185,3 +185,16 @@ TEST_F(WindowLibrary, PlacesAndSizesFollowTheLineHeightOfTheWindowFont)
     EXPECT_EQ(form->Width(), scaled(400));
     EXPECT_EQ(form->Btn_Fail->Widget()->font().pixelSize(), std::lround(11.0 * line / 13));
 }
+
+TEST(ApplicationTitle, IsTheProgramFileNameCutAtTheFirstFullStopInLowerCaseAfterItsFirstLetter)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/home/learner/build/bin/add-numbers", "add-numbers"},
+        {"./Calculator", "Calculator"},
+        {"/opt/Max-Of-Three.V2.exe", "Max-of-three"},
+        {"C:\\course\\PRINT-NAME.EXE", "Print-name"},
+        {"noext", "noext"},
+    };
+    for (const auto& [path, title] : cases)
+        EXPECT_EQ(ApplicationTitle(path), title) << path;
+}
