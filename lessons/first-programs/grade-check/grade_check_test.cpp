@@ -1,4 +1,5 @@
-#include <QLineEdit>
+#include <QFontMetrics>
+#include <QLabel>
 
 #include "main.h"
 #include "runtime/convert.h"
@@ -138,5 +139,11 @@ TEST_F(GradeCheck, WindowAndControlsAtTheirPlaces) {
     EXPECT_EQ(form->Lbl_Avg->Widget()->geometry().right(), 336 + 72 - 1);
     EXPECT_EQ(form->Lbl_Grd->Widget()->geometry().top(), 72);
     EXPECT_TRUE(form->Lbl_Avg->UseRightToLeftAlignment());
+    // The Arabic captions take a taller line than the window font's; none may be cut off.
+    for (TLabel* label : {form->Lbl_Grd, form->Lbl_Avg}) {
+        const auto* widget = static_cast<QLabel*>(label->Widget());
+        const QRect needed = QFontMetrics(widget->font()).boundingRect(widget->text());
+        EXPECT_GE(widget->height(), needed.height()) << Utf8(label->Name());
+    }
     EXPECT_EQ(form->Widget()->focusWidget(), form->Btn_If->Widget());
 }
