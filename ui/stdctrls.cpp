@@ -1,5 +1,7 @@
 #include "ui/stdctrls.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -230,7 +232,10 @@ void TLabel::FitToCaption()
     const QFontMetrics fm(label_->font());
     const QString shown = label_->text();
     const Integer w = shown.isEmpty() ? 0 : fm.horizontalAdvance(shown);
-    const Integer h = fm.height();
+    // Arabic letters come from the fallback face, whose line is taller than the window font's:
+    // the label takes the height its caption really needs, so no letter is cut off.
+    const Integer h =
+        shown.isEmpty() ? fm.height() : std::max(fm.height(), fm.boundingRect(shown).height());
     const Integer right = Left() + Width();
     const Integer left = UseRightToLeftAlignment() ? right - w : Left();
     SetBounds(left, Top(), w, h);
