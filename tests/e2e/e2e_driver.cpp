@@ -5,7 +5,8 @@
 //
 // e2e_driver PROGRAM CAPTION LEFT TOP WIDTH HEIGHT [client] -- ACTION...
 //   sizes are the outer size (frame included), or the client size when "client" follows them
-//   actions: click X Y (client coordinates), selectall, type TEXT (ASCII), snap, changed, wait MS
+//   actions: click X Y (client coordinates), selectall, type TEXT (ASCII), snap, changed,
+//            box TITLE (a message box opens and is answered with Return), wait MS
 #include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
 #include <csignal>
@@ -144,6 +145,19 @@ int Run(int argc, char** argv, pid_t& xvfb, pid_t& wm, pid_t& program)
             XTestFakeKeyEvent(d, ctrl, False, 0);
             XFlush(d);
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        } else if (action == "box" && i + 1 < argc) {
+            // A message box titled TITLE opens; Return presses its OK button and it goes.
+            const std::string title = argv[++i];
+            Window box = 0;
+            if (!WaitFor([&] { return (box = FindWindow(d, title)) != 0; }, 5000))
+                Fail("no message box titled \"" + title + "\" opened");
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const KeyCode ret = XKeysymToKeycode(d, XK_Return);
+            XTestFakeKeyEvent(d, ret, True, 0);
+            XTestFakeKeyEvent(d, ret, False, 0);
+            XFlush(d);
+            if (!WaitFor([&] { return FindWindow(d, title) == 0; }, 5000))
+                Fail("the message box \"" + title + "\" stayed open");
         } else if (action == "wait" && i + 1 < argc) {
             std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(argv[++i])));
         } else if (action == "snap") {

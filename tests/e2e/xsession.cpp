@@ -28,8 +28,15 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::string& display)
 }
 
 // Xvfb picks a free display itself and writes its number to the pipe.
+namespace {
+// Windows come and go while we look at them (a message box that closes): a request on a window
+// that is gone just finds nothing.
+int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
+} // namespace
+
 std::string StartXvfb(pid_t& pid)
 {
+    XSetErrorHandler(IgnoreXErrors);
     int fds[2];
     if (pipe(fds) != 0)
         Fail("no pipe");
