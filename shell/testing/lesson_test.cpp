@@ -5,7 +5,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
-std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action) {
+std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action)
+{
     std::vector<SeenBox> seen;
     QTimer timer;
     timer.setInterval(5);
@@ -22,29 +23,23 @@ std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action) {
     return seen;
 }
 
-void Click(TControl* control) {
-    QTest::mouseClick(control->Widget(), Qt::LeftButton);
-}
+void Click(TControl* control) { QTest::mouseClick(control->Widget(), Qt::LeftButton); }
 
-void Type(TControl* control, const std::string& utf8) {
+void Type(TControl* control, const std::string& utf8)
+{
     QTest::keyClicks(control->Widget(), QString::fromStdString(utf8));
 }
 
-std::string Utf8(const Text& text) {
-    return Utf8FromCp1256(text);
-}
+std::string Utf8(const Text& text) { return Utf8FromCp1256(text); }
 
-std::string TextOf(TEdit* edit) {
-    return Utf8(edit->Text());
-}
+std::string TextOf(TEdit* edit) { return Utf8(edit->Text()); }
 
-std::vector<std::string> LinesOf(const TListBox* list) {
+std::vector<std::string> LinesOf(const TListBox* list)
+{
     std::vector<std::string> lines;
     for (Integer i = 0; i < list->Items().Count(); ++i)
         lines.push_back(Utf8(list->Items()[i]));
     return lines;
 }
 
-Text T(const std::string& utf8) {
-    return Cp1256FromUtf8(utf8);
-}
+Text T(const std::string& utf8) { return Cp1256FromUtf8(utf8); }

@@ -36,8 +36,9 @@ Text T(const std::string& utf8);
 // Builds the window T from its description through the application object, as the shell does,
 // shows it, and frees it after the test.
 template <class T> class LessonTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
+protected:
+    void SetUp() override
+    {
         Application->CreateForm(form);
         form->Show();
     }
