@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QListWidget>
 #include <QScrollBar>
 
