@@ -60,6 +60,8 @@ std::map<std::string, KindInfo> MakeKinds()
                                     {"Transparent", V::Boolean},
                                     {"WordWrap", V::Boolean}}),
                    {{"OnClick", kNotify}}};
+    k["TListBox"] = {"ui/lists.h", false,
+                     FocusSettings({{"Items", V::TextList}, {"ItemHeight", V::Integer}}), {}};
     (void)kMouse;
     return k;
 }

@@ -34,4 +34,12 @@ std::string Utf8(const Text& text) { return Utf8FromCp1256(text); }
 
 std::string TextOf(TEdit* edit) { return Utf8(edit->Text()); }
 
+std::vector<std::string> LinesOf(const TListBox* list)
+{
+    std::vector<std::string> lines;
+    for (Integer i = 0; i < list->Items().Count(); ++i)
+        lines.push_back(Utf8(list->Items()[i]));
+    return lines;
+}
+
 Text T(const std::string& utf8) { return Cp1256FromUtf8(utf8); }

@@ -8,6 +8,7 @@
 
 #include "runtime/cp1256.h"
 #include "shell/program.h"
+#include "ui/lists.h"
 #include "ui/qtbridge.h"
 #include "ui/stdctrls.h"
 
@@ -27,6 +28,8 @@ void Type(TControl* control, const std::string& utf8);
 // The text of an edit box in UTF-8, for readable comparisons.
 std::string Utf8(const Text& text);
 std::string TextOf(TEdit* edit);
+// The lines of a list box in UTF-8, in their order.
+std::vector<std::string> LinesOf(const TListBox* list);
 // A Windows-1256 text from UTF-8 source.
 Text T(const std::string& utf8);
 

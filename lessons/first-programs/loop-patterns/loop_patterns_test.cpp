@@ -1,0 +1,87 @@
+#include <QListWidget>
+
+#include "main.h"
+#include "runtime/random.h"
+#include "shell/testing/lesson_test.h"
+
+using LoopPatterns = LessonTest<TFrm_Main>;
+using Lines = std::vector<std::string>;
+
+namespace {
+Lines Joined(Lines a, const Lines& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const Lines kFibonacci = {"1",   "1",   "2",    "3",    "5",    "8",    "13",
+                          "21",  "34",  "55",   "89",   "144",  "233",  "377",
+                          "610", "987", "1597", "2584", "4181", "6765", "10946"};
+const Lines kPyramid1 = {" 1", " 1 2", " 1 2 3", " 1 2 3 4", " 1 2 3 4 5"};
+const Lines kPyramid2 = {"        1", "      212", "    32123", "  4321234", "543212345"};
+const Lines kDiamond = Joined(kPyramid2, {"  4321234", "    32123", "      212", "        1"});
+} // namespace
+
+TEST_F(LoopPatterns, ButtonsAppendTheirPatternsLineByLine) {
+    struct Case {
+        std::vector<TButton*> presses;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {{form->Btn_Feb}, kFibonacci},
+        {{form->Btn_Feb, form->Btn_Feb}, Joined(kFibonacci, kFibonacci)},
+        {{form->Btn_Seq}, {"3"}},
+        {{form->Btn_Seq, form->Btn_Seq}, {"3", "3"}},
+        {{form->Btn_Pr}, kPyramid1},
+        {{form->Btn_Pr2}, kPyramid2},
+        {{form->Btn_Pr3}, kDiamond},
+        {{form->Btn_Pr, form->Btn_Pr2}, Joined(kPyramid1, kPyramid2)},
+        {{form->Btn_Feb, form->Btn_Clr}, {}},
+        {{form->Btn_Clr}, {}},
+        {{form->Btn_Clr, form->Btn_Seq}, {"3"}},
+    };
+    for (const Case& c : cases) {
+        form->Lst_Exa->Items().Clear();
+        std::string trace;
+        for (TButton* b : c.presses) {
+            trace += Utf8(b->Caption()) + " | ";
+            Click(b);
+        }
+        SCOPED_TRACE(trace);
+        EXPECT_EQ(LinesOf(form->Lst_Exa), c.lines);
+    }
+}
+
+// The generator starts at 0 as in a fresh program, so every run draws the same numbers; the
+// second press goes on from where the first left off.
+TEST_F(LoopPatterns, LargestAndSmallestOfTheUnseededNumbers) {
+    const Lines first = {"0",   "31",  "861", "202", "272", "671",       "318",    "161",
+                         "372", "425", "82",  "474", "70",  "840",       "59",     "293",
+                         "917", "367", "774", "327", "",    "Max = 917", "Min = 0"};
+    const Lines second = {"697", "844", "717", "306", "162", "329",       "466",     "246",
+                          "825", "279", "481", "149", "874", "287",       "772",     "976",
+                          "492", "887", "827", "20",  "",    "Max = 976", "Min = 20"};
+    SetRandSeed(0);
+    Click(form->Btn_Feb); // earlier lines never take part
+    Click(form->Btn_Max_Min);
+    EXPECT_EQ(LinesOf(form->Lst_Exa), first);
+    Click(form->Btn_Pr3); // other buttons draw nothing
+    Click(form->Btn_Max_Min);
+    EXPECT_EQ(LinesOf(form->Lst_Exa), second);
+}
+
+TEST_F(LoopPatterns, TheWindowAndItsControlsStandAtTheirPlaces) {
+    EXPECT_EQ(Utf8(form->Caption()), "مثال 9");
+    struct Place {
+        TControl* control;
+        QRect rect;
+    };
+    for (const Place& p :
+         {Place{form->Lst_Exa, {8, 8, 193, 353}}, Place{form->Btn_Seq, {320, 80, 145, 25}},
+          Place{form->Btn_Pr, {320, 112, 145, 25}}, Place{form->Btn_Max_Min, {320, 216, 145, 25}},
+          Place{form->Btn_Clr, {208, 120, 83, 25}}, Place{form->Btn_Pr2, {320, 144, 145, 25}},
+          Place{form->Btn_Pr3, {320, 176, 145, 25}}, Place{form->Btn_Feb, {320, 48, 145, 25}}}) {
+        EXPECT_EQ(p.control->Widget()->geometry(), p.rect) << Utf8(p.control->Name());
+    }
+    EXPECT_FALSE(form->Lst_Exa->UseRightToLeftAlignment());
+    EXPECT_TRUE(form->Btn_Feb->UseRightToLeftAlignment());
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include "main_form.h"
+
+class TFrm_Main : public TFrm_MainBase {
+  public:
+    using TFrm_MainBase::TFrm_MainBase;
+
+  protected:
+    void Btn_PriClick(TObject* Sender) override;
+    void Btn_OddClick(TObject* Sender) override;
+    void Btn_EvenClick(TObject* Sender) override;
+    void Btn_ClearClick(TObject* Sender) override;
+};
+
+extern TFrm_Main* Frm_Main;

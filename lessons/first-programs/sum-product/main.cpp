@@ -1,0 +1,25 @@
+#include "main.h"
+
+#include "runtime/convert.h"
+#include "runtime/integer.h"
+
+TFrm_Main* Frm_Main = nullptr;
+
+void TFrm_Main::Btn_SumClick(TObject* /*Sender*/) {
+    Integer sum = 0;
+    for (Integer i = 1; i <= 20; ++i)
+        sum = WrappingAdd(sum, i);
+    Edt_Res->SetText(IntToStr(sum));
+}
+
+// 20! is beyond 32 bits, so the product is kept in a 64-bit integer.
+void TFrm_Main::Btn_FacClick(TObject* /*Sender*/) {
+    Int64 product = 1;
+    for (Integer i = 1; i <= 20; ++i)
+        product = WrappingMul64(product, i);
+    Edt_Res->SetText(IntToStr(product));
+}
+
+void TFrm_Main::Btn_ClearClick(TObject* /*Sender*/) {
+    Edt_Res->SetText("");
+}

@@ -1,0 +1,51 @@
+#include "main.h"
+#include "shell/testing/lesson_test.h"
+
+using SumProduct = LessonTest<TFrm_Main>;
+
+// Each press replaces the box's text; nothing accumulates between presses.
+TEST_F(SumProduct, EachPressWritesItsResultInPlaceOfTheOld) {
+    struct Case {
+        std::vector<TButton*> presses;
+        const char* result;
+    };
+    const Case cases[] = {
+        {{}, " "},
+        {{form->Btn_Sum}, "210"},
+        {{form->Btn_Sum, form->Btn_Sum}, "210"},
+        {{form->Btn_Fac}, "2432902008176640000"},
+        {{form->Btn_Fac, form->Btn_Fac}, "2432902008176640000"},
+        {{form->Btn_Fac, form->Btn_Sum}, "210"},
+        {{form->Btn_Sum, form->Btn_Fac}, "2432902008176640000"},
+        {{form->Btn_Clear}, ""},
+        {{form->Btn_Fac, form->Btn_Clear}, ""},
+        {{form->Btn_Clear, form->Btn_Sum}, "210"},
+    };
+    for (const Case& c : cases) {
+        form->Edt_Res->SetText(" "_t);
+        std::string trace;
+        for (TButton* b : c.presses) {
+            trace += Utf8(b->Caption()) + " | ";
+            Click(b);
+        }
+        SCOPED_TRACE(trace);
+        EXPECT_EQ(TextOf(form->Edt_Res), c.result);
+    }
+}
+
+TEST_F(SumProduct, TheWindowAndItsControlsStandAtTheirPlaces) {
+    EXPECT_EQ(Utf8(form->Caption()), "مثال 7");
+    struct Place {
+        TControl* control;
+        QRect rect;
+        bool rightToLeft;
+    };
+    for (const Place& p : {Place{form->Btn_Sum, {376, 80, 129, 25}, true},
+                           Place{form->Edt_Res, {192, 113, 145, 21}, false},
+                           Place{form->Btn_Clear, {376, 144, 129, 25}, true},
+                           Place{form->Btn_Fac, {376, 112, 129, 25}, true}}) {
+        EXPECT_EQ(p.control->Widget()->geometry(), p.rect) << Utf8(p.control->Name());
+        EXPECT_EQ(p.control->UseRightToLeftAlignment(), p.rightToLeft) << Utf8(p.control->Name());
+    }
+    EXPECT_EQ(TextOf(form->Edt_Res), " ");
+}
