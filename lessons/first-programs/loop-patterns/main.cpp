@@ -2,7 +2,7 @@
 
 #include "runtime/convert.h"
 #include "runtime/integer.h"
-#include "runtime/power.h"
+#include "runtime/math.h"
 #include "runtime/random.h"
 #include "runtime/real.h"
 
