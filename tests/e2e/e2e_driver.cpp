@@ -103,13 +103,21 @@ int Run(int argc, char** argv, pid_t& xvfb, pid_t& wm, pid_t& program)
         Fail("cannot open " + display);
     wm = Spawn({"openbox", "--sm-disable"}, display);
     const Window root = DefaultRootWindow(d);
-    if (!WaitFor([&] { return !Property(d, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty(); }, 10000))
+    if (!WaitForWindowManager(d, 10000))
         Fail("openbox did not start");
 
     program = Spawn({path}, display);
     Window window = 0;
-    if (!WaitFor([&] { return (window = FindWindow(d, caption)) != 0; }, 15000))
-        Fail("no window with the caption \"" + caption + "\" appeared");
+    if (!WaitFor([&] { return (window = FindWindow(d, caption)) != 0; }, 15000)) {
+        int status = 0;
+        const bool ended = waitpid(program, &status, WNOHANG) == program;
+        std::string seen;
+        for (unsigned long w : Property(d, root, "_NET_CLIENT_LIST", XA_WINDOW))
+            seen += " \"" + Title(d, Window(w)) + "\"";
+        Fail("no window with the caption \"" + caption + "\" appeared on " + display +
+             (ended ? "; the program ended with status " + std::to_string(status) : "") +
+             "; the window manager lists:" + seen);
+    }
 
     // The frame is drawn at Left,Top and measures Width x Height (or the client does).
     Geometry g{};

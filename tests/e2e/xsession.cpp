@@ -115,3 +115,29 @@ Window FindWindow(Display* d, const std::string& caption)
     }
     return found;
 }
+
+bool WaitForWindowManager(Display* d, int ms)
+{
+    // The manager announces itself before it has finished starting, and a window mapped in
+    // between may never be managed; so a probe is mapped, and mapped again, until it is framed.
+    const Window root = DefaultRootWindow(d);
+    const Window probe = XCreateSimpleWindow(d, root, 0, 0, 1, 1, 0, 0, 0);
+    auto framed = [&] {
+        Window rootReturn, parent, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(d, probe, &rootReturn, &parent, &children, &count))
+            return false;
+        if (children)
+            XFree(children);
+        return parent != root;
+    };
+    bool ok = false;
+    for (int waited = 0; waited < ms && !ok; waited += 250) {
+        XMapWindow(d, probe);
+        XFlush(d);
+        ok = WaitFor(framed, 250);
+    }
+    XDestroyWindow(d, probe);
+    XSync(d, False);
+    return ok;
+}

@@ -22,6 +22,10 @@ std::string Title(Display* d, Window w);
 // lists, or among the root's children where there is no window manager; 0 if none.
 Window FindWindow(Display* d, const std::string& caption);
 
+// Waits until a window manager runs and manages new windows: a probe window of our own is
+// mapped until the manager has framed it. Returns false when none did within the time.
+bool WaitForWindowManager(Display* d, int ms);
+
 template <class F> bool WaitFor(F ready, int ms)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
