@@ -6,7 +6,8 @@
 // e2e_driver PROGRAM CAPTION LEFT TOP WIDTH HEIGHT [client] -- ACTION...
 //   sizes are the outer size (frame included), or the client size when "client" follows them
 //   actions: click X Y (client coordinates), selectall, type TEXT (ASCII), snap, changed,
-//            box TITLE (a message box opens and is answered with Return), wait MS
+//            box TITLE (a message box opens and is answered with Return), shot FILE.ppm,
+//            wait MS
 #include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
 #include <csignal>
@@ -47,6 +48,32 @@ std::vector<unsigned char> Snapshot(Display* d, Window w)
     std::vector<unsigned char> bytes(img->data, img->data + img->bytes_per_line * img->height);
     XDestroyImage(img);
     return bytes;
+}
+
+// Writes the window with its frame as a binary PPM picture, for a person to look at.
+void Shot(Display* d, Window w, const std::string& path)
+{
+    const Geometry g = Measure(d, w);
+    const int x = g.x - g.left, y = g.y - g.top;
+    const int width = g.width + g.left + g.right, height = g.height + g.top + g.bottom;
+    XImage* img = XGetImage(d, DefaultRootWindow(d), x, y, unsigned(width), unsigned(height),
+                            AllPlanes, ZPixmap);
+    if (!img)
+        Fail("cannot read the screen");
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        Fail("cannot write " + path);
+    std::fprintf(f, "P6\n%d %d\n255\n", width, height);
+    for (int row = 0; row < height; ++row)
+        for (int col = 0; col < width; ++col) {
+            const unsigned long p = XGetPixel(img, col, row);
+            const unsigned char rgb[3] = {static_cast<unsigned char>(p >> 16),
+                                          static_cast<unsigned char>(p >> 8),
+                                          static_cast<unsigned char>(p)};
+            std::fwrite(rgb, 1, 3, f);
+        }
+    std::fclose(f);
+    XDestroyImage(img);
 }
 
 void Click(Display* d, Window w, int x, int y)
@@ -166,6 +193,8 @@ int Run(int argc, char** argv, pid_t& xvfb, pid_t& wm, pid_t& program)
             XFlush(d);
             if (!WaitFor([&] { return FindWindow(d, title) == 0; }, 5000))
                 Fail("the message box \"" + title + "\" stayed open");
+        } else if (action == "shot" && i + 1 < argc) {
+            Shot(d, window, argv[++i]);
         } else if (action == "wait" && i + 1 < argc) {
             std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(argv[++i])));
         } else if (action == "snap") {
