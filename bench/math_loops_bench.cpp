@@ -8,7 +8,8 @@ namespace {
 
 constexpr Integer kN = 2147483647;
 
-template <Integer (*Loop)(Integer), Integer N = kN> void OneInput(benchmark::State& state) {
+template <Integer (*Loop)(Integer), Integer N = kN> void OneInput(benchmark::State& state)
+{
     for (auto _ : state) {
         Integer n = N;
         benchmark::DoNotOptimize(n);
@@ -16,7 +17,8 @@ template <Integer (*Loop)(Integer), Integer N = kN> void OneInput(benchmark::Sta
     }
 }
 
-template <Integer (*Loop)(Integer, Integer)> void PowerOfThree(benchmark::State& state) {
+template <Integer (*Loop)(Integer, Integer)> void PowerOfThree(benchmark::State& state)
+{
     for (auto _ : state) {
         Integer x = 3;
         Integer y = kN;

@@ -4,9 +4,9 @@
 //
 // startup_bench [ROUNDS]
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <csignal>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -44,7 +44,9 @@ Sample StartAndClose(Display* d, const std::string& display, const std::string& 
     const auto t2 = std::chrono::steady_clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         Fail(path + " did not end cleanly");
-    auto ms = [](auto a, auto b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+    auto ms = [](auto a, auto b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
     return {ms(t0, t1), ms(t0, t2), usage.ru_maxrss};
 }
 
@@ -83,11 +85,15 @@ int main(int argc, char** argv)
             }
         std::printf("%-20s %12s %12s %12s\n", "program", "shown (ms)", "closed (ms)", "peak (KiB)");
         for (const Program& p : programs)
-            std::printf("%-20s %12.1f %12.1f %12ld\n", p.label, Median(p.shown), Median(p.ended), p.peak);
+            std::printf("%-20s %12.1f %12.1f %12ld\n", p.label, Median(p.shown), Median(p.ended),
+                        p.peak);
         const Program &lesson = programs[0], &minimal = programs[1];
-        std::printf("ratio                %12.3f %12.3f %12.3f\n", Median(lesson.shown) / Median(minimal.shown),
-                    Median(lesson.ended) / Median(minimal.ended), double(lesson.peak) / double(minimal.peak));
-        std::printf("goal: time ratio at most 1.15, peak memory within 10%% of the minimal program\n");
+        std::printf("ratio                %12.3f %12.3f %12.3f\n",
+                    Median(lesson.shown) / Median(minimal.shown),
+                    Median(lesson.ended) / Median(minimal.ended),
+                    double(lesson.peak) / double(minimal.peak));
+        std::printf(
+            "goal: time ratio at most 1.15, peak memory within 10%% of the minimal program\n");
         XCloseDisplay(d);
     } catch (int) {
         code = 1;

@@ -5,7 +5,8 @@
 
 namespace {
 
-void AppendUtf8(std::string& out, char32_t c) {
+void AppendUtf8(std::string& out, char32_t c)
+{
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -23,7 +24,8 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-std::string CodePointName(char32_t c) {
+std::string CodePointName(char32_t c)
+{
     char buf[16];
     std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
     return buf;
@@ -31,7 +33,8 @@ std::string CodePointName(char32_t c) {
 
 } // namespace
 
-Text Cp1256FromUtf8(std::string_view utf8) {
+Text Cp1256FromUtf8(std::string_view utf8)
+{
     Text out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
@@ -51,7 +54,8 @@ Text Cp1256FromUtf8(std::string_view utf8) {
     return out;
 }
 
-std::string Utf8FromCp1256(const Text& text) {
+std::string Utf8FromCp1256(const Text& text)
+{
     std::string out;
     out.reserve(text.size() * 2);
     for (const char ch : text)

@@ -27,12 +27,14 @@ inline constexpr std::array<char32_t, 128> kCp1256High = {
     0x0651, 0x00F9, 0x0652, 0x00FB, 0x00FC, 0x200E, 0x200F, 0x06D2, // F8
 };
 
-constexpr char32_t Cp1256ToUnicode(unsigned char b) {
+constexpr char32_t Cp1256ToUnicode(unsigned char b)
+{
     return b < 0x80 ? char32_t{b} : kCp1256High[b - 0x80];
 }
 
 // The byte for a code point, or -1 when Windows-1256 has no such character.
-constexpr int UnicodeToCp1256(char32_t c) {
+constexpr int UnicodeToCp1256(char32_t c)
+{
     if (c < 0x80)
         return static_cast<int>(c);
     for (std::size_t i = 0; i < kCp1256High.size(); ++i)
@@ -49,7 +51,8 @@ struct Utf8Step {
 };
 
 // Decodes one UTF-8 sequence at s[i]; rejects overlong forms, surrogates and truncation.
-constexpr Utf8Step DecodeUtf8(std::string_view s, std::size_t i) {
+constexpr Utf8Step DecodeUtf8(std::string_view s, std::size_t i)
+{
     const auto lead = static_cast<unsigned char>(s[i]);
     if (lead < 0x80)
         return {lead, 1};
@@ -85,7 +88,8 @@ void character_not_in_windows_1256(char32_t code);
 
 template <std::size_t N> struct FixedUtf8 {
     char bytes[N]{};
-    constexpr FixedUtf8(const char (&s)[N]) {
+    constexpr FixedUtf8(const char (&s)[N])
+    {
         for (std::size_t i = 0; i < N; ++i)
             bytes[i] = s[i];
     }
@@ -97,7 +101,8 @@ template <std::size_t N> struct Cp1256Bytes {
     std::size_t size = 0;
 };
 
-template <FixedUtf8 S> consteval auto ConvertLiteral() {
+template <FixedUtf8 S> consteval auto ConvertLiteral()
+{
     Cp1256Bytes<sizeof(S.bytes)> out;
     const std::string_view in = S.view();
     for (std::size_t i = 0; i < in.size();) {
@@ -117,7 +122,8 @@ template <FixedUtf8 S> consteval auto ConvertLiteral() {
 
 // "جمع"_t: a UTF-8 literal turned into a Windows-1256 Text at compile time. A character the
 // code page lacks is a compile error.
-template <cp1256_detail::FixedUtf8 S> Text operator""_t() {
+template <cp1256_detail::FixedUtf8 S> Text operator""_t()
+{
     static constexpr auto converted = cp1256_detail::ConvertLiteral<S>();
     return Text(converted.bytes, converted.size);
 }

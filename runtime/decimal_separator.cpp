@@ -12,14 +12,17 @@ char separator = '.';
 
 } // namespace
 
-char DecimalSeparator() {
+char DecimalSeparator()
+{
     return separator;
 }
-void SetDecimalSeparator(char s) {
+void SetDecimalSeparator(char s)
+{
     separator = s;
 }
 
-char SeparatorFromRadix(const char* radixUtf8) {
+char SeparatorFromRadix(const char* radixUtf8)
+{
     if (radixUtf8 == nullptr)
         return '.';
     try {
@@ -30,7 +33,8 @@ char SeparatorFromRadix(const char* radixUtf8) {
     }
 }
 
-void ReadRegionalSettings() {
+void ReadRegionalSettings()
+{
     const locale_t user = newlocale(LC_NUMERIC_MASK, "", locale_t{});
     if (user == locale_t{}) {
         separator = '.'; // the environment names no locale this system has

@@ -1,6 +1,7 @@
 #include "runtime/errors.h"
 
-Text ErrorBoxText(const Text& message) {
+Text ErrorBoxText(const Text& message)
+{
     if (message.empty() || static_cast<unsigned char>(message.back()) <= '.')
         return message;
     return message + '.';

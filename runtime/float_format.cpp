@@ -22,7 +22,8 @@ struct Decimal {
 
 // Prints a positive finite value with `count` significant digits. The digits are collected
 // around whatever radix character the C library's current locale writes.
-Decimal PrintDigits(Extended value, int count) {
+Decimal PrintDigits(Extended value, int count)
+{
     std::vector<char> buf(static_cast<std::size_t>(count) + 32);
     std::snprintf(buf.data(), buf.size(), "%.*Le", count - 1, value);
     Decimal out;
@@ -36,7 +37,8 @@ Decimal PrintDigits(Extended value, int count) {
 
 // How many significant digits the exact decimal expansion of a positive value has at most,
 // given its decimal exponent: m * 2^-k with m odd is (m * 5^k) / 10^k.
-int ExactDigitCount(Extended value, int decimalExponent) {
+int ExactDigitCount(Extended value, int decimalExponent)
+{
     int binaryExponent = 0;
     auto mantissa = static_cast<std::uint64_t>(std::ldexp(std::frexp(value, &binaryExponent), 64));
     binaryExponent -= 64;
@@ -50,7 +52,8 @@ int ExactDigitCount(Extended value, int decimalExponent) {
 
 // The first 16 digits of the value's exact expansion, truncated, so that the cut after the
 // 15th rounds half up on the true digits rather than on an already rounded print.
-Decimal LeadingDigits(Extended value) {
+Decimal LeadingDigits(Extended value)
+{
     Decimal d = PrintDigits(value, kShortDigits);
     // Only a run of zeros after the 16th digit may be the trace of a carry from rounding; then
     // print again with every digit of the expansion, so that nothing is rounded.
@@ -60,7 +63,8 @@ Decimal LeadingDigits(Extended value) {
     return d;
 }
 
-Decimal RoundToSignificant(Decimal d) {
+Decimal RoundToSignificant(Decimal d)
+{
     const bool up = d.digits[kSignificant] >= '5';
     d.digits.resize(kSignificant);
     if (up) {
@@ -78,7 +82,8 @@ Decimal RoundToSignificant(Decimal d) {
     return d;
 }
 
-std::string FixedNotation(const Decimal& d, char separator) {
+std::string FixedNotation(const Decimal& d, char separator)
+{
     if (d.exponent < 0)
         return "0" + std::string(1, separator) +
                std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
@@ -88,7 +93,8 @@ std::string FixedNotation(const Decimal& d, char separator) {
     return d.digits.substr(0, wholeCount) + separator + d.digits.substr(wholeCount);
 }
 
-std::string ENotation(const Decimal& d, char separator) {
+std::string ENotation(const Decimal& d, char separator)
+{
     std::string out = d.digits.substr(0, 1);
     if (d.digits.size() > 1)
         out += separator + d.digits.substr(1);
@@ -97,7 +103,8 @@ std::string ENotation(const Decimal& d, char separator) {
 
 } // namespace
 
-Text FloatToStr(Extended value) {
+Text FloatToStr(Extended value)
+{
     if (std::isnan(value))
         return "NAN";
     if (std::isinf(value))

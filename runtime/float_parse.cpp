@@ -12,11 +12,13 @@
 
 namespace {
 
-bool IsDigit(char c) {
+bool IsDigit(char c)
+{
     return c >= '0' && c <= '9';
 }
 
-std::string_view TakeDigits(std::string_view& s) {
+std::string_view TakeDigits(std::string_view& s)
+{
     std::size_t n = 0;
     while (n < s.size() && IsDigit(s[n]))
         ++n;
@@ -27,7 +29,8 @@ std::string_view TakeDigits(std::string_view& s) {
 
 // Checks the text against our grammar and rewrites it in the form strtold reads in the "C"
 // locale: our separator becomes ".", empty digit runs become "0", a bare "E" is dropped.
-std::optional<std::string> Normalise(std::string_view s, char separator) {
+std::optional<std::string> Normalise(std::string_view s, char separator)
+{
     const std::size_t first = s.find_first_not_of(' ');
     if (first == std::string_view::npos)
         return std::nullopt;
@@ -65,12 +68,14 @@ std::optional<std::string> Normalise(std::string_view s, char separator) {
     return out;
 }
 
-locale_t CLocale() {
+locale_t CLocale()
+{
     static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
     return c;
 }
 
-std::optional<Extended> ParseFloat(const Text& s) {
+std::optional<Extended> ParseFloat(const Text& s)
+{
     const auto normal = Normalise(s, DecimalSeparator());
     if (!normal)
         return std::nullopt;
@@ -87,12 +92,14 @@ std::optional<Extended> ParseFloat(const Text& s) {
 
 } // namespace
 
-Extended StrToFloat(const Text& s) {
+Extended StrToFloat(const Text& s)
+{
     if (const auto value = ParseFloat(s))
         return *value;
     throw EConvertError("'" + s + "' is not a valid floating point value");
 }
 
-Double StrToDouble(const Text& s) {
+Double StrToDouble(const Text& s)
+{
     return StoreDouble(StrToFloat(s));
 }

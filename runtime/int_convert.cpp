@@ -10,13 +10,15 @@
 
 namespace {
 
-template <typename T> Text ToDecimal(T value) {
+template <typename T> Text ToDecimal(T value)
+{
     char buf[24];
     const auto result = std::to_chars(buf, buf + sizeof buf, value);
     return Text(buf, result.ptr);
 }
 
-int HexDigit(char c) {
+int HexDigit(char c)
+{
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'A' && c <= 'F')
@@ -27,7 +29,8 @@ int HexDigit(char c) {
 }
 
 // Hex digits read as a 32-bit pattern: at most 8 significant ones, leading zeros free.
-std::optional<std::uint32_t> ParseHex(std::string_view digits) {
+std::optional<std::uint32_t> ParseHex(std::string_view digits)
+{
     if (digits.empty())
         return std::nullopt;
     std::uint32_t bits = 0;
@@ -46,7 +49,8 @@ std::optional<std::uint32_t> ParseHex(std::string_view digits) {
 }
 
 // Decimal magnitude, stopping as soon as it can no longer fit (so long texts cannot overflow).
-std::optional<std::uint32_t> ParseDecimalMagnitude(std::string_view digits) {
+std::optional<std::uint32_t> ParseDecimalMagnitude(std::string_view digits)
+{
     if (digits.empty())
         return std::nullopt;
     std::uint64_t value = 0;
@@ -60,7 +64,8 @@ std::optional<std::uint32_t> ParseDecimalMagnitude(std::string_view digits) {
     return static_cast<std::uint32_t>(value);
 }
 
-std::string_view HexDigitsAfterPrefix(std::string_view s, bool& isHex) {
+std::string_view HexDigitsAfterPrefix(std::string_view s, bool& isHex)
+{
     isHex = true;
     if (s.starts_with("0x") || s.starts_with("0X"))
         return s.substr(2);
@@ -70,7 +75,8 @@ std::string_view HexDigitsAfterPrefix(std::string_view s, bool& isHex) {
     return s;
 }
 
-std::optional<Integer> ParseInteger(std::string_view s) {
+std::optional<Integer> ParseInteger(std::string_view s)
+{
     s.remove_prefix(std::min(s.find_first_not_of(' '), s.size()));
     bool negative = false;
     if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
@@ -93,14 +99,17 @@ std::optional<Integer> ParseInteger(std::string_view s) {
 
 } // namespace
 
-Text IntToStr(Integer value) {
+Text IntToStr(Integer value)
+{
     return ToDecimal(value);
 }
-Text IntToStr(Int64 value) {
+Text IntToStr(Int64 value)
+{
     return ToDecimal(value);
 }
 
-Integer StrToInt(const Text& s) {
+Integer StrToInt(const Text& s)
+{
     if (const auto value = ParseInteger(s))
         return *value;
     throw EConvertError("'" + s + "' is not a valid integer value");

@@ -17,7 +17,8 @@ constexpr Extended kExpOverflowsAbove = 11400.0L;
 constexpr Extended kExpVanishesBelow = -11500.0L;
 
 // Ties go to the even neighbour whatever the processor's rounding mode.
-Extended RoundHalfEven(Extended x) {
+Extended RoundHalfEven(Extended x)
+{
     const Extended below = std::floor(x);
     const Extended rest = x - below; // exact: the fraction bits of x
     if (rest > 0.5L)
@@ -27,14 +28,16 @@ Extended RoundHalfEven(Extended x) {
     return std::fmod(below, 2.0L) == 0 ? below : below + 1;
 }
 
-Int64 ToInt64(Extended whole) {
+Int64 ToInt64(Extended whole)
+{
     if (!(whole >= -kTwoTo63 && whole < kTwoTo63))
         throw EInvalidOp();
     return static_cast<Int64>(whole);
 }
 
 // 2^f - 1 for |f| <= 1, as the processor's own instruction forms it.
-Extended TwoToMinusOne(Extended f) {
+Extended TwoToMinusOne(Extended f)
+{
 #if defined(__x86_64__) || defined(__i386__)
     Extended result;
     asm("f2xm1" : "=t"(result) : "0"(f));
@@ -46,7 +49,8 @@ Extended TwoToMinusOne(Extended f) {
 
 // |base| to the power n > 0 by repeated squaring; the last square is never taken, so an
 // overflow means the result itself is beyond the extended range.
-Extended PowerBySquaring(Extended base, Int64 n) {
+Extended PowerBySquaring(Extended base, Int64 n)
+{
     Extended result = 1;
     for (;;) {
         if (n & 1)
@@ -58,7 +62,8 @@ Extended PowerBySquaring(Extended base, Int64 n) {
     }
 }
 
-Extended WholePower(Extended base, Extended exponent) {
+Extended WholePower(Extended base, Extended exponent)
+{
     if (exponent > 0)
         return PowerBySquaring(base, static_cast<Int64>(exponent));
     Extended magnitude;
@@ -74,43 +79,55 @@ Extended WholePower(Extended base, Extended exponent) {
 
 } // namespace
 
-Integer Ord(char c) {
+Integer Ord(char c)
+{
     return static_cast<unsigned char>(c);
 }
-char Chr(Integer code) {
+char Chr(Integer code)
+{
     return static_cast<char>(static_cast<unsigned char>(code & 0xFF));
 }
-char Succ(char c) {
+char Succ(char c)
+{
     return Chr(Ord(c) + 1);
 }
-char Pred(char c) {
+char Pred(char c)
+{
     return Chr(Ord(c) - 1);
 }
-bool Odd(Integer value) {
+bool Odd(Integer value)
+{
     return (value & 1) != 0;
 }
 
-Int64 Round(Extended x) {
+Int64 Round(Extended x)
+{
     return ToInt64(RoundHalfEven(x));
 }
-Int64 Trunc(Extended x) {
+Int64 Trunc(Extended x)
+{
     return ToInt64(std::trunc(x));
 }
 
-Extended Int(Extended x) {
+Extended Int(Extended x)
+{
     return std::trunc(x);
 }
-Extended Frac(Extended x) {
+Extended Frac(Extended x)
+{
     return x - std::trunc(x);
 }
-Extended Abs(Extended x) {
+Extended Abs(Extended x)
+{
     return std::fabs(x);
 }
-Extended Sqr(Extended x) {
+Extended Sqr(Extended x)
+{
     return RealMul(x, x);
 }
 
-Extended Exp(Extended x) {
+Extended Exp(Extended x)
+{
     if (x > kExpOverflowsAbove)
         throw EOverflow();
     if (x < kExpVanishesBelow)
@@ -124,7 +141,8 @@ Extended Exp(Extended x) {
     return result;
 }
 
-Extended Ln(Extended x) {
+Extended Ln(Extended x)
+{
     if (x == 0)
         throw EZeroDivide();
     if (x < 0)
@@ -132,7 +150,8 @@ Extended Ln(Extended x) {
     return std::log(x);
 }
 
-Extended Power(Extended base, Extended exponent) {
+Extended Power(Extended base, Extended exponent)
+{
     if (exponent == 0)
         return 1;
     if (base == 0 && exponent > 0)
@@ -144,19 +163,23 @@ Extended Power(Extended base, Extended exponent) {
     return Exp(exponent * logarithm);
 }
 
-Extended Sqrt(Extended x) {
+Extended Sqrt(Extended x)
+{
     if (x < 0)
         throw EInvalidOp();
     return std::sqrt(x);
 }
 
-Extended Sin(Extended x) {
+Extended Sin(Extended x)
+{
     return std::fabs(x) >= kTwoTo63 ? 0 : std::sin(x);
 }
-Extended Cos(Extended x) {
+Extended Cos(Extended x)
+{
     return std::fabs(x) >= kTwoTo63 ? 0 : std::cos(x);
 }
 
-Extended Pi() {
+Extended Pi()
+{
     return kPi;
 }

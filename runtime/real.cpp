@@ -11,7 +11,8 @@
 
 namespace {
 
-Extended Checked(Extended result, Extended a, Extended b) {
+Extended Checked(Extended result, Extended a, Extended b)
+{
     if (std::isnan(result))
         throw EInvalidOp();
     if (std::isinf(result) && std::isfinite(a) && std::isfinite(b))
@@ -21,17 +22,21 @@ Extended Checked(Extended result, Extended a, Extended b) {
 
 } // namespace
 
-Extended RealAdd(Extended a, Extended b) {
+Extended RealAdd(Extended a, Extended b)
+{
     return Checked(a + b, a, b);
 }
-Extended RealSub(Extended a, Extended b) {
+Extended RealSub(Extended a, Extended b)
+{
     return Checked(a - b, a, b);
 }
-Extended RealMul(Extended a, Extended b) {
+Extended RealMul(Extended a, Extended b)
+{
     return Checked(a * b, a, b);
 }
 
-Extended RealDiv(Extended a, Extended b) {
+Extended RealDiv(Extended a, Extended b)
+{
     if (b == 0) {
         if (a == 0 || std::isnan(a))
             throw EInvalidOp();
@@ -40,14 +45,16 @@ Extended RealDiv(Extended a, Extended b) {
     return Checked(a / b, a, b);
 }
 
-Double StoreDouble(Extended value) {
+Double StoreDouble(Extended value)
+{
     const auto stored = static_cast<Double>(value);
     if (std::isinf(stored) && std::isfinite(value))
         throw EOverflow();
     return stored;
 }
 
-void SetFloatingPointEnvironment() {
+void SetFloatingPointEnvironment()
+{
     std::fesetround(FE_TONEAREST);
     std::feclearexcept(FE_ALL_EXCEPT);
 #if defined(__x86_64__) || defined(__i386__)

@@ -17,7 +17,7 @@ void StartShell(const std::string& programPath, ProgramIcon icon);
 Text ApplicationTitle(const std::string& programPath);
 
 class Program {
-public:
+  public:
     Program(int& argc, char** argv, ProgramIcon icon);
     ~Program();
     Program(const Program&) = delete;
@@ -27,7 +27,7 @@ public:
     // Shows the main window, runs the event loop until it closes, frees every window; exit code 0.
     int Run();
 
-private:
+  private:
     struct Toolkit;
     Toolkit* toolkit_;
 };

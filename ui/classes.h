@@ -5,12 +5,12 @@
 #include "runtime/types.h"
 
 class TObject {
-public:
+  public:
     virtual ~TObject() = default;
 };
 
 class TComponent : public TObject {
-public:
+  public:
     explicit TComponent(TComponent* AOwner);
     ~TComponent() override;
     TComponent(const TComponent&) = delete;
@@ -22,11 +22,11 @@ public:
     const std::vector<TComponent*>& Components() const { return components_; }
     Integer ComponentCount() const { return static_cast<Integer>(components_.size()); }
 
-protected:
+  protected:
     // Frees the owned components, last created first. Safe to call twice.
     void DestroyComponents();
 
-private:
+  private:
     void Remove(TComponent* child);
 
     Text name_;

@@ -36,7 +36,10 @@ TControl::~TControl()
     }
 }
 
-bool TControl::IsLoading() const { return loading_ || (parent_ && parent_->IsLoading()); }
+bool TControl::IsLoading() const
+{
+    return loading_ || (parent_ && parent_->IsLoading());
+}
 
 void TControl::SetName(const Text& name)
 {
@@ -74,7 +77,10 @@ void TControl::SetBounds(Integer left, Integer top, Integer width, Integer heigh
         ApplyGeometry();
 }
 
-void TControl::ApplyGeometry() { widget_->setGeometry(left_, top_, width_, height_); }
+void TControl::ApplyGeometry()
+{
+    widget_->setGeometry(left_, top_, width_, height_);
+}
 
 void TControl::SetVisible(bool v)
 {
@@ -154,7 +160,10 @@ void TControl::SetParentBiDiMode(bool v)
     }
 }
 
-void TControl::SetTabOrder(Integer v) { tabOrder_ = v; }
+void TControl::SetTabOrder(Integer v)
+{
+    tabOrder_ = v;
+}
 
 void TControl::SetTabStop(bool v)
 {
@@ -170,13 +179,25 @@ bool TControl::CanFocus() const
            widget_->isEnabled();
 }
 
-bool TControl::Focused() const { return widget_->hasFocus(); }
+bool TControl::Focused() const
+{
+    return widget_->hasFocus();
+}
 
-void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+void TControl::SetFocus()
+{
+    widget_->setFocus(Qt::OtherFocusReason);
+}
 
-void TControl::Invalidate() { widget_->update(); }
+void TControl::Invalidate()
+{
+    widget_->update();
+}
 
-void TControl::Repaint() { widget_->repaint(); }
+void TControl::Repaint()
+{
+    widget_->repaint();
+}
 
 void TControl::InheritFromParent()
 {
@@ -195,7 +216,9 @@ void TControl::InheritFromParent()
 
 void TControl::ScaleBy(Integer numerator, Integer denominator)
 {
-    auto scale = [&](Integer v) { return static_cast<Integer>((Int64(v) * numerator + denominator / 2) / denominator); };
+    auto scale = [&](Integer v) {
+        return static_cast<Integer>((Int64(v) * numerator + denominator / 2) / denominator);
+    };
     left_ = scale(left_), top_ = scale(top_), width_ = scale(width_), height_ = scale(height_);
     for (TControl* child : children_)
         child->ScaleBy(numerator, denominator);

@@ -10,7 +10,7 @@ class QWidget;
 class TControl;
 
 class TFont {
-public:
+  public:
     const Text& Name() const { return name_; }
     Integer Height() const { return height_; }
     TColor Color() const { return color_; }
@@ -22,7 +22,7 @@ public:
     void SetStyle(const TFontStyles& v) { style_ = v, Changed(); }
     void SetCharset(TFontCharset v) { charset_ = v, Changed(); }
 
-private:
+  private:
     friend class TControl;
     void Changed();
 
@@ -35,7 +35,7 @@ private:
 };
 
 class TControl : public TComponent {
-public:
+  public:
     ~TControl() override;
 
     TControl* Parent() const { return parent_; }
@@ -101,7 +101,7 @@ public:
     virtual Text AccessibleCaption() const { return Text(); }
     void SetName(const Text& name) override;
 
-protected:
+  protected:
     TControl(TComponent* AOwner, QWidget* widget, bool tabStop);
     // True while the window that holds the control is being built from its description.
     bool IsLoading() const;
@@ -114,7 +114,7 @@ protected:
     void UpdateAccessibility();
     void FontChanged();
 
-private:
+  private:
     friend class TFont;
     friend class TForm;
     void InheritFromParent();

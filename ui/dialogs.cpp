@@ -11,8 +11,8 @@ namespace {
 void RunBox(QMessageBox::Icon icon, const Text& message)
 {
     QPointer<QWidget> focus = QApplication::focusWidget();
-    QMessageBox box(icon, ToQString(Application ? Application->Title() : Text()), ToQString(message),
-                    QMessageBox::Ok);
+    QMessageBox box(icon, ToQString(Application ? Application->Title() : Text()),
+                    ToQString(message), QMessageBox::Ok);
     box.setLayoutDirection(Qt::LeftToRight);
     box.setWindowModality(Qt::ApplicationModal);
     box.setObjectName(icon == QMessageBox::NoIcon ? "MessageBox" : "ErrorBox");
@@ -25,6 +25,12 @@ void RunBox(QMessageBox::Icon icon, const Text& message)
 }
 } // namespace
 
-void ShowMessage(const Text& message) { RunBox(QMessageBox::NoIcon, message); }
+void ShowMessage(const Text& message)
+{
+    RunBox(QMessageBox::NoIcon, message);
+}
 
-void ShowErrorBox(const Text& message) { RunBox(QMessageBox::Critical, message); }
+void ShowErrorBox(const Text& message)
+{
+    RunBox(QMessageBox::Critical, message);
+}

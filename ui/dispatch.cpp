@@ -26,9 +26,15 @@ void Report(const Text& message)
 }
 } // namespace
 
-void SetErrorReporter(TErrorReporter reporter) { Reporter() = std::move(reporter); }
+void SetErrorReporter(TErrorReporter reporter)
+{
+    Reporter() = std::move(reporter);
+}
 
-bool InHandler() { return depth > 0; }
+bool InHandler()
+{
+    return depth > 0;
+}
 
 bool Dispatch(const std::function<void()>& handler)
 {

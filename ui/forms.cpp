@@ -15,7 +15,7 @@ TApplication* Application = nullptr;
 
 // The top-level widget of a window: it hands closing, showing and frame changes to its TForm.
 class FormWidget : public QWidget {
-public:
+  public:
     explicit FormWidget(TForm* form) : QWidget(nullptr, Qt::Window), form_(form)
     {
         setAttribute(Qt::WA_QuitOnClose, false);
@@ -33,7 +33,7 @@ public:
     static inline QMargins lastFrame;
     QMargins appliedFrame;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override
     {
         if (form_->CloseRequested())
@@ -188,7 +188,8 @@ void TForm::ApplyGeometry()
         form_->setFixedSize(cw, ch);
     }
     Integer left = Left(), top = Top();
-    if (position_ == poScreenCenter || position_ == poDesktopCenter || position_ == poMainFormCenter) {
+    if (position_ == poScreenCenter || position_ == poDesktopCenter ||
+        position_ == poMainFormCenter) {
         if (const QScreen* s = QGuiApplication::primaryScreen()) {
             const QRect r = s->geometry();
             left = r.x() + (r.width() - (cw + m.left() + m.right())) / 2;
@@ -233,12 +234,21 @@ void TForm::ApplyBorder()
     const auto fixed = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowCloseButtonHint;
     switch (borderStyle_) {
-    case bsNone: flags |= Qt::FramelessWindowHint; break;
-    case bsSingle: flags |= fixed | Qt::WindowMinimizeButtonHint; break;
-    case bsDialog: flags |= fixed; break;
+    case bsNone:
+        flags |= Qt::FramelessWindowHint;
+        break;
+    case bsSingle:
+        flags |= fixed | Qt::WindowMinimizeButtonHint;
+        break;
+    case bsDialog:
+        flags |= fixed;
+        break;
     case bsToolWindow:
-    case bsSizeToolWin: flags = Qt::Tool; break;
-    case bsSizeable: break;
+    case bsSizeToolWin:
+        flags = Qt::Tool;
+        break;
+    case bsSizeable:
+        break;
     }
     const bool visible = form_->isVisible();
     form_->setWindowFlags(flags);
@@ -305,7 +315,10 @@ void TForm::Shown()
     });
 }
 
-void TForm::Close() { form_->close(); }
+void TForm::Close()
+{
+    form_->close();
+}
 
 bool TForm::CloseRequested()
 {
@@ -347,7 +360,10 @@ void TForm::BringToFront()
     form_->activateWindow();
 }
 
-bool TForm::Active() const { return form_->isActiveWindow(); }
+bool TForm::Active() const
+{
+    return form_->isActiveWindow();
+}
 
 TControl* TForm::ActiveControl() const
 {
@@ -432,6 +448,12 @@ int TApplication::Run()
 }
 
 // Leaves the event loop at once; the other windows are not asked to close.
-void TApplication::Terminate() { QCoreApplication::exit(0); }
+void TApplication::Terminate()
+{
+    QCoreApplication::exit(0);
+}
 
-void TApplication::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void TApplication::ProcessMessages()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}

@@ -7,7 +7,7 @@
 class FormWidget;
 
 class TForm : public TControl {
-public:
+  public:
     explicit TForm(TComponent* AOwner);
     ~TForm() override;
 
@@ -48,13 +48,13 @@ public:
     void DoCreate();
     Text AccessibleCaption() const override { return caption_; }
 
-protected:
+  protected:
     void ApplyGeometry() override;
     void ApplyColor() override;
     // Ends the building from a description: scales, resolves inherited settings, tab order.
     void Loaded() override;
 
-private:
+  private:
     friend class FormWidget;
     void ApplyBorder();
     void ApplyTabOrder();
@@ -76,7 +76,7 @@ private:
 };
 
 class TApplication : public TComponent {
-public:
+  public:
     TApplication();
     ~TApplication() override;
 
@@ -98,7 +98,7 @@ public:
     // Lets waiting events run, as a long handler does to keep its window drawn.
     void ProcessMessages();
 
-private:
+  private:
     friend class TForm;
     Text title_;
     TForm* mainForm_ = nullptr;

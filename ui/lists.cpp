@@ -10,9 +10,11 @@ namespace {
 // Every line of a list box has the same height, its ItemHeight scaled to the screen.
 class RowHeight : public QStyledItemDelegate {
   public:
-    RowHeight(QObject* parent, const Integer* height)
-        : QStyledItemDelegate(parent), height_(height) {}
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    RowHeight(QObject* parent, const Integer* height) : QStyledItemDelegate(parent), height_(height)
+    {
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
         const QSize natural = QStyledItemDelegate::sizeHint(option, index);
         const Integer h = std::max<Integer>(1, *height_ * ScreenLineHeight() / 13);
         return QSize(natural.width(), h);
@@ -23,20 +25,24 @@ class RowHeight : public QStyledItemDelegate {
 };
 } // namespace
 
-void TListBoxStrings::Inserted(Integer index) {
+void TListBoxStrings::Inserted(Integer index)
+{
     box_->ShowInserted(index);
 }
 
-void TListBoxStrings::Deleted(Integer index) {
+void TListBoxStrings::Deleted(Integer index)
+{
     delete box_->list_->takeItem(index);
 }
 
-void TListBoxStrings::Cleared() {
+void TListBoxStrings::Cleared()
+{
     box_->list_->clear();
 }
 
 TListBox::TListBox(TComponent* AOwner)
-    : TControl(AOwner, new QListWidget, true), list_(static_cast<QListWidget*>(Widget())) {
+    : TControl(AOwner, new QListWidget, true), list_(static_cast<QListWidget*>(Widget()))
+{
     SetColor(clWindow);
     SetBounds(0, 0, 121, 97);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -48,17 +54,20 @@ TListBox::TListBox(TComponent* AOwner)
     list_->setTextElideMode(Qt::ElideNone);
 }
 
-void TListBox::ShowInserted(Integer index) {
+void TListBox::ShowInserted(Integer index)
+{
     list_->insertItem(index, ToQString(items_[index]));
     ApplyAlignment(index);
 }
 
-Integer TListBox::ItemIndex() const {
+Integer TListBox::ItemIndex() const
+{
     const QList<QListWidgetItem*> selected = list_->selectedItems();
     return selected.isEmpty() ? -1 : list_->row(selected.front());
 }
 
-void TListBox::SetItemIndex(Integer v) {
+void TListBox::SetItemIndex(Integer v)
+{
     if (v < 0 || v >= Count()) {
         list_->clearSelection();
         list_->setCurrentRow(-1);
@@ -67,12 +76,14 @@ void TListBox::SetItemIndex(Integer v) {
     list_->setCurrentRow(v, QItemSelectionModel::ClearAndSelect);
 }
 
-void TListBox::SetItemHeight(Integer v) {
+void TListBox::SetItemHeight(Integer v)
+{
     itemHeight_ = std::max<Integer>(1, v);
     list_->doItemsLayout();
 }
 
-void TListBox::ApplyBiDiMode() {
+void TListBox::ApplyBiDiMode()
+{
     // The direction moves the scroll bar to the left edge; the lines align by the reading order,
     // whatever direction their own characters have.
     TControl::ApplyBiDiMode();
@@ -80,12 +91,14 @@ void TListBox::ApplyBiDiMode() {
         ApplyAlignment(row);
 }
 
-void TListBox::ApplyAlignment(Integer row) {
+void TListBox::ApplyAlignment(Integer row)
+{
     const Qt::Alignment h = UseRightToLeftAlignment() ? Qt::AlignRight : Qt::AlignLeft;
     list_->item(row)->setTextAlignment(Qt::AlignAbsolute | Qt::AlignVCenter | h);
 }
 
-void TListBox::ApplyColor() {
+void TListBox::ApplyColor()
+{
     QPalette pal = list_->palette();
     pal.setColor(QPalette::Base, ToQColor(Color()));
     list_->setPalette(pal);

@@ -36,12 +36,18 @@ QColor ToQColor(TColor color)
     if ((u & 0xFF000000u) == 0xFF000000u) {
         const QPalette pal = QApplication::palette();
         switch (static_cast<TColor>(u)) {
-        case clWindow: return pal.color(QPalette::Base);
-        case clWindowText: return pal.color(QPalette::Text);
-        case clBtnText: return pal.color(QPalette::ButtonText);
-        case clHighlight: return pal.color(QPalette::Highlight);
-        case clHighlightText: return pal.color(QPalette::HighlightedText);
-        default: return pal.color(QPalette::Window);
+        case clWindow:
+            return pal.color(QPalette::Base);
+        case clWindowText:
+            return pal.color(QPalette::Text);
+        case clBtnText:
+            return pal.color(QPalette::ButtonText);
+        case clHighlight:
+            return pal.color(QPalette::Highlight);
+        case clHighlightText:
+            return pal.color(QPalette::HighlightedText);
+        default:
+            return pal.color(QPalette::Window);
         }
     }
     return QColor(int(u & 0xFF), int((u >> 8) & 0xFF), int((u >> 16) & 0xFF));

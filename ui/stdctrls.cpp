@@ -32,17 +32,20 @@ void TButton::SetCaption(const Text& v)
     UpdateAccessibility();
 }
 
-void TButton::Click() { button_->click(); }
+void TButton::Click()
+{
+    button_->click();
+}
 
 // ---- TEdit
 
 // Hands each typed character to OnKeyPress in the code page, then lets the box take the
 // character the handler leaves.
 class EditKeyFilter : public QObject {
-public:
+  public:
     explicit EditKeyFilter(TEdit* edit) : QObject(edit->Widget()), edit_(edit) {}
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
         if (e->type() != QEvent::KeyPress || !edit_->OnKeyPress)
@@ -60,19 +63,24 @@ protected:
         return true;
     }
 
-private:
+  private:
     static int CharacterCode(const QKeyEvent* key)
     {
         const bool ctrl = key->modifiers() & Qt::ControlModifier;
         if (ctrl && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
             return key->key() - Qt::Key_A + 1; // Ctrl+V is 22
         switch (key->key()) {
-        case Qt::Key_Backspace: return 8;
-        case Qt::Key_Tab: return -1;
+        case Qt::Key_Backspace:
+            return 8;
+        case Qt::Key_Tab:
+            return -1;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_Escape: return 27;
-        default: break;
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Escape:
+            return 27;
+        default:
+            break;
         }
         const QString t = key->text();
         if (t.size() != 1 || t.at(0).unicode() == 127)
@@ -98,16 +106,40 @@ TEdit::TEdit(TComponent* AOwner)
     });
 }
 
-::Text TEdit::GetText() const { return FromQString(edit_->text()); }
+::Text TEdit::GetText() const
+{
+    return FromQString(edit_->text());
+}
 
-void TEdit::SetText(const ::Text& v) { edit_->setText(ToQString(v)); }
+void TEdit::SetText(const ::Text& v)
+{
+    edit_->setText(ToQString(v));
+}
 
-bool TEdit::ReadOnly() const { return edit_->isReadOnly(); }
-void TEdit::SetReadOnly(bool v) { edit_->setReadOnly(v); }
-void TEdit::SetMaxLength(Integer v) { edit_->setMaxLength(v > 0 ? v : 32767); }
-Integer TEdit::SelStart() const { return edit_->cursorPosition(); }
-void TEdit::SetSelStart(Integer v) { edit_->setCursorPosition(v); }
-void TEdit::SelectAll() { edit_->selectAll(); }
+bool TEdit::ReadOnly() const
+{
+    return edit_->isReadOnly();
+}
+void TEdit::SetReadOnly(bool v)
+{
+    edit_->setReadOnly(v);
+}
+void TEdit::SetMaxLength(Integer v)
+{
+    edit_->setMaxLength(v > 0 ? v : 32767);
+}
+Integer TEdit::SelStart() const
+{
+    return edit_->cursorPosition();
+}
+void TEdit::SetSelStart(Integer v)
+{
+    edit_->setCursorPosition(v);
+}
+void TEdit::SelectAll()
+{
+    edit_->selectAll();
+}
 
 void TEdit::ApplyBiDiMode()
 {
@@ -129,10 +161,10 @@ void TEdit::ApplyColor()
 
 namespace {
 class ClickableLabel : public QLabel {
-public:
+  public:
     std::function<void()> clicked;
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* e) override
     {
         QLabel::mouseReleaseEvent(e);
@@ -182,7 +214,10 @@ void TLabel::SetTransparent(bool v)
     ApplyColor();
 }
 
-void TLabel::SetWordWrap(bool v) { label_->setWordWrap(v); }
+void TLabel::SetWordWrap(bool v)
+{
+    label_->setWordWrap(v);
+}
 
 void TLabel::Loaded()
 {

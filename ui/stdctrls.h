@@ -7,7 +7,7 @@ class QLineEdit;
 class QLabel;
 
 class TButton : public TControl {
-public:
+  public:
     explicit TButton(TComponent* AOwner);
     const Text& Caption() const { return caption_; }
     void SetCaption(const Text& v);
@@ -17,13 +17,13 @@ public:
 
     TNotifyEvent OnClick;
 
-private:
+  private:
     QPushButton* button_;
     Text caption_;
 };
 
 class TEdit : public TControl {
-public:
+  public:
     explicit TEdit(TComponent* AOwner);
     ::Text GetText() const;
     // Lesson code reads the box as Edt_No1->Text().
@@ -42,17 +42,17 @@ public:
     // character, and a character of code 0 is dropped.
     TKeyPressEvent OnKeyPress;
 
-protected:
+  protected:
     void ApplyBiDiMode() override;
     void ApplyColor() override;
 
-private:
+  private:
     friend class EditKeyFilter;
     QLineEdit* edit_;
 };
 
 class TLabel : public TControl {
-public:
+  public:
     explicit TLabel(TComponent* AOwner);
     const Text& Caption() const { return caption_; }
     void SetCaption(const Text& v);
@@ -66,12 +66,12 @@ public:
 
     TNotifyEvent OnClick;
 
-protected:
+  protected:
     void ApplyBiDiMode() override;
     void ApplyFont() override;
     void ApplyColor() override;
 
-private:
+  private:
     void FitToCaption();
     void ApplyAlignment();
 

@@ -2,49 +2,57 @@
 
 #include "runtime/convert.h"
 
-void TStrings::Check(Integer index, Integer last) const {
+void TStrings::Check(Integer index, Integer last) const
+{
     if (index < 0 || index > last)
         throw EStringListError("List index out of bounds (" + IntToStr(index) + ")");
 }
 
-const Text& TStrings::Strings(Integer index) const {
+const Text& TStrings::Strings(Integer index) const
+{
     Check(index, Count() - 1);
     return items_[static_cast<size_t>(index)];
 }
 
-Integer TStrings::Add(const Text& s) {
+Integer TStrings::Add(const Text& s)
+{
     const Integer index = Count();
     Insert(index, s);
     return index;
 }
 
-void TStrings::Insert(Integer index, const Text& s) {
+void TStrings::Insert(Integer index, const Text& s)
+{
     Check(index, Count());
     items_.insert(items_.begin() + index, s);
     Inserted(index);
 }
 
-void TStrings::Delete(Integer index) {
+void TStrings::Delete(Integer index)
+{
     Check(index, Count() - 1);
     items_.erase(items_.begin() + index);
     Deleted(index);
 }
 
-void TStrings::Clear() {
+void TStrings::Clear()
+{
     if (items_.empty())
         return;
     items_.clear();
     Cleared();
 }
 
-Integer TStrings::IndexOf(const Text& s) const {
+Integer TStrings::IndexOf(const Text& s) const
+{
     for (Integer i = 0; i < Count(); ++i)
         if (items_[static_cast<size_t>(i)] == s)
             return i;
     return -1;
 }
 
-void TStrings::Assign(const std::vector<Text>& items) {
+void TStrings::Assign(const std::vector<Text>& items)
+{
     Clear();
     for (const Text& s : items)
         Add(s);

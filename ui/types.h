@@ -11,7 +11,10 @@ class TObject;
 // A colour: red in the lowest byte, green next, blue in the third. Values with the high byte 0xFF
 // name a system colour, which follows the desktop's palette.
 using TColor = std::int32_t;
-constexpr TColor TColorSystem(int index) { return static_cast<TColor>(0xFF000000u | unsigned(index)); }
+constexpr TColor TColorSystem(int index)
+{
+    return static_cast<TColor>(0xFF000000u | unsigned(index));
+}
 constexpr TColor clBtnFace = TColorSystem(15);
 constexpr TColor clWindow = TColorSystem(5);
 constexpr TColor clWindowText = TColorSystem(8);
@@ -54,6 +57,7 @@ using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
-using TMouseEvent =
-    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, Integer X, Integer Y)>;
-using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, Integer X, Integer Y)>;
+using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift,
+                                       Integer X, Integer Y)>;
+using TMouseMoveEvent =
+    std::function<void(TObject* Sender, TShiftState Shift, Integer X, Integer Y)>;

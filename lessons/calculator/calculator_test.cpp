@@ -10,7 +10,8 @@
 // Presses the calculator's buttons by their captions and reads its state between presses.
 class CalculatorTest : public LessonTest<TFrm_Main> {
   protected:
-    TButton* Button(const std::string& caption) {
+    TButton* Button(const std::string& caption)
+    {
         for (TButton* b :
              {form->Btn_0, form->Btn_1, form->Btn_2, form->Btn_3, form->Btn_4, form->Btn_5,
               form->Btn_6, form->Btn_7, form->Btn_8, form->Btn_9, form->Btn_Dot, form->Btn_Sign,
@@ -21,16 +22,19 @@ class CalculatorTest : public LessonTest<TFrm_Main> {
         ADD_FAILURE() << "no button " << caption;
         return form->Btn_AC;
     }
-    std::vector<SeenBox> Press(const std::string& caption) {
+    std::vector<SeenBox> Press(const std::string& caption)
+    {
         TButton* button = Button(caption);
         return AnswerBoxes([&] { Click(button); });
     }
-    void PressAll(const std::string& captions, int times = 1) {
+    void PressAll(const std::string& captions, int times = 1)
+    {
         for (int i = 0; i < times; ++i)
             for (char c : captions)
                 EXPECT_TRUE(Press(std::string(1, c)).empty());
     }
-    int PendingOperations() const {
+    int PendingOperations() const
+    {
         return int(form->OpAdd) + int(form->OpSub) + int(form->OpMul) + int(form->OpDiv);
     }
     bool NewNumber() const { return form->NewNumber; }
@@ -38,7 +42,8 @@ class CalculatorTest : public LessonTest<TFrm_Main> {
     Double No1() const { return form->No1; }
     Double No2() const { return form->No2; }
     // The flag of the operation "+", "-", "*" or "/".
-    bool Pending(char op) const {
+    bool Pending(char op) const
+    {
         return op == '+'   ? form->OpAdd
                : op == '-' ? form->OpSub
                : op == '*' ? form->OpMul
@@ -175,7 +180,8 @@ const Sequence kSequences[] = {
      {{"5", "5"}, {"+", "5"}, {"3", "3"}, {"AC", "0"}, {"=", "0"}, {"2", "2"}, {"=", "2"}}},
 };
 
-TEST_F(CalculatorTest, SequencesShowTheirDisplays) {
+TEST_F(CalculatorTest, SequencesShowTheirDisplays)
+{
     for (const Sequence& s : kSequences) {
         SCOPED_TRACE(s.name);
         Press("AC");
@@ -197,7 +203,8 @@ TEST_F(CalculatorTest, SequencesShowTheirDisplays) {
     }
 }
 
-TEST_F(CalculatorTest, NumbersAtTheEdgesOfFixedNotation) {
+TEST_F(CalculatorTest, NumbersAtTheEdgesOfFixedNotation)
+{
     Press("1");
     PressAll("0", 15);
     PressAll("+0=");
@@ -214,14 +221,16 @@ TEST_F(CalculatorTest, NumbersAtTheEdgesOfFixedNotation) {
 }
 
 // 1 + 0.000000000000004999 rounded to a 64-bit real would read 1.00000000000001.
-TEST_F(CalculatorTest, ResultsAreFormattedAtExtendedPrecision) {
+TEST_F(CalculatorTest, ResultsAreFormattedAtExtendedPrecision)
+{
     PressAll("1+.");
     PressAll("0", 14);
     PressAll("4999=");
     EXPECT_EQ(TextOf(form->Edt_Result), "1");
 }
 
-TEST_F(CalculatorTest, OperationButtonsAndEqualsSetTheState) {
+TEST_F(CalculatorTest, OperationButtonsAndEqualsSetTheState)
+{
     PressAll("2.5");
     EXPECT_TRUE(DotTyped());
     EXPECT_FALSE(NewNumber());
@@ -241,7 +250,8 @@ TEST_F(CalculatorTest, OperationButtonsAndEqualsSetTheState) {
 }
 
 // Chains of "=" pass the 64-bit range: the result shows, storing it fails.
-TEST_F(CalculatorTest, AResultBeyondTheDoubleRangeShowsButDoesNotStore) {
+TEST_F(CalculatorTest, AResultBeyondTheDoubleRangeShowsButDoesNotStore)
+{
     Press("1");
     PressAll("0", 154);
     Press("*");
@@ -269,7 +279,8 @@ TEST_F(CalculatorTest, AResultBeyondTheDoubleRangeShowsButDoesNotStore) {
 
 // The point button writes a full stop whatever the regional separator; results use the
 // separator.
-TEST_F(CalculatorTest, ARegionalCommaRejectsThePointButtonsNumbers) {
+TEST_F(CalculatorTest, ARegionalCommaRejectsThePointButtonsNumbers)
+{
     SetDecimalSeparator(',');
     PressAll("1/4=");
     EXPECT_EQ(TextOf(form->Edt_Result), "0,25");
@@ -290,7 +301,8 @@ TEST_F(CalculatorTest, ARegionalCommaRejectsThePointButtonsNumbers) {
 
 // Real keys on the real box: the filter turns everything but digits and points into a space
 // at the caret, also the control codes, so Backspace, Enter and Ctrl+V insert a space.
-TEST_F(CalculatorTest, TheKeyFilterLetsOnlyDigitsAndPointsThrough) {
+TEST_F(CalculatorTest, TheKeyFilterLetsOnlyDigitsAndPointsThrough)
+{
     auto* edit = static_cast<QLineEdit*>(form->Edt_Result->Widget());
     QApplication::clipboard()->setText("99");
     struct Key {
@@ -317,7 +329,8 @@ TEST_F(CalculatorTest, TheKeyFilterLetsOnlyDigitsAndPointsThrough) {
     EXPECT_EQ(TextOf(form->Edt_Result), "25.3");
 }
 
-TEST_F(CalculatorTest, TypedBlanksConvertOnlyAtTheEnds) {
+TEST_F(CalculatorTest, TypedBlanksConvertOnlyAtTheEnds)
+{
     form->Edt_Result->SetText(""_t);
     Type(form->Edt_Result, "12a");
     EXPECT_EQ(TextOf(form->Edt_Result), "12 ");
@@ -330,7 +343,8 @@ TEST_F(CalculatorTest, TypedBlanksConvertOnlyAtTheEnds) {
     EXPECT_EQ(boxes[0].text, "'1 2' is not a valid floating point value.");
 }
 
-TEST_F(CalculatorTest, WindowAndControlsAtTheirPlaces) {
+TEST_F(CalculatorTest, WindowAndControlsAtTheirPlaces)
+{
     EXPECT_EQ(Utf8(form->Caption()), "مثال 23");
     EXPECT_EQ(form->Widget()->size(), QSize(412, 299));
     const Qt::WindowFlags flags = form->Widget()->windowFlags();
@@ -368,7 +382,8 @@ TEST_F(CalculatorTest, WindowAndControlsAtTheirPlaces) {
 
 // Random presses and keys: nothing breaks, one operation at most is pending, and every error
 // reaches the error box.
-TEST_F(CalculatorTest, ARandomRunStaysSound) {
+TEST_F(CalculatorTest, ARandomRunStaysSound)
+{
     const std::vector<std::string> captions = {"0", "1",   "2", "3", "4", "5", "6", "7",  "8", "9",
                                                ".", "+/-", "+", "-", "*", "/", "=", "AC", "C"};
     const Qt::Key keys[] = {Qt::Key_7,     Qt::Key_Period, Qt::Key_A,    Qt::Key_Backspace,

@@ -34,6 +34,7 @@ class TFrm_Main : public TFrm_MainBase {
 
     // What the buttons 1 to 9 share: only their digit differs.
     void DigitClick(char Digit);
+    void OperationClick(bool& Operation);
 
     Double No1 = 0;
     Double No2 = 0;

@@ -8,7 +8,8 @@
 
 namespace {
 
-TEST(Cp1256, EveryByteMapsToADistinctCharacterAndBack) {
+TEST(Cp1256, EveryByteMapsToADistinctCharacterAndBack)
+{
     for (int b = 0; b < 256; ++b) {
         SCOPED_TRACE(b);
         const char32_t c = Cp1256ToUnicode(static_cast<unsigned char>(b));
@@ -16,7 +17,8 @@ TEST(Cp1256, EveryByteMapsToADistinctCharacterAndBack) {
     }
 }
 
-TEST(Cp1256, AllBytesSurviveTheTripThroughUtf8) {
+TEST(Cp1256, AllBytesSurviveTheTripThroughUtf8)
+{
     Text all;
     for (int b = 0; b < 256; ++b)
         all += static_cast<char>(b);
@@ -24,7 +26,8 @@ TEST(Cp1256, AllBytesSurviveTheTripThroughUtf8) {
 }
 
 // glibc's converter is an independent reading of the same code page.
-TEST(Cp1256, TableAgreesWithTheSystemConverter) {
+TEST(Cp1256, TableAgreesWithTheSystemConverter)
+{
     iconv_t cd = iconv_open("UTF-8", "CP1256");
     if (cd == reinterpret_cast<iconv_t>(-1))
         GTEST_SKIP() << "no CP1256 converter installed";
@@ -40,7 +43,8 @@ TEST(Cp1256, TableAgreesWithTheSystemConverter) {
     iconv_close(cd);
 }
 
-TEST(Cp1256, KnownLetters) {
+TEST(Cp1256, KnownLetters)
+{
     EXPECT_EQ(UnicodeToCp1256(U'ا'), 199); // alef
     EXPECT_EQ(Cp1256ToUnicode(0xC7), U'ا');
     EXPECT_EQ(UnicodeToCp1256(U'€'), 0x80);
@@ -48,7 +52,8 @@ TEST(Cp1256, KnownLetters) {
     EXPECT_EQ(UnicodeToCp1256(U'\u066B'), -1); // Arabic decimal separator
 }
 
-TEST(Cp1256, LiteralIsConvertedAtCompileTime) {
+TEST(Cp1256, LiteralIsConvertedAtCompileTime)
+{
     EXPECT_EQ("جمع"_t, Text("\xCC\xE3\xDA"));
     EXPECT_EQ("مثال 2"_t, Cp1256FromUtf8("مثال 2"));
     EXPECT_EQ("Max 1"_t, Text("Max 1"));
@@ -57,7 +62,8 @@ TEST(Cp1256, LiteralIsConvertedAtCompileTime) {
     static_assert(cp1256_detail::ConvertLiteral<"سلام">().size == 4);
 }
 
-TEST(Cp1256, RunTimeConversionNamesTheMissingCharacter) {
+TEST(Cp1256, RunTimeConversionNamesTheMissingCharacter)
+{
     try {
         Cp1256FromUtf8("straße");
         FAIL() << "no error";
@@ -67,7 +73,8 @@ TEST(Cp1256, RunTimeConversionNamesTheMissingCharacter) {
     EXPECT_THROW(Cp1256FromUtf8("1\u066B5"), std::invalid_argument);
 }
 
-TEST(Cp1256, MalformedUtf8IsRejected) {
+TEST(Cp1256, MalformedUtf8IsRejected)
+{
     for (const char* bad : {"\xC3", "\xC3\x28", "\xC0\xAF", "\xED\xA0\x80", "\xFF"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(Cp1256FromUtf8(bad), std::invalid_argument);

@@ -6,7 +6,8 @@
 
 namespace {
 
-TEST(DecimalSeparator, TakenFromTheLocalesRadixWhenTheCodePageHasIt) {
+TEST(DecimalSeparator, TakenFromTheLocalesRadixWhenTheCodePageHasIt)
+{
     struct Case {
         const char* radix;
         char separator;
@@ -27,7 +28,8 @@ TEST(DecimalSeparator, TakenFromTheLocalesRadixWhenTheCodePageHasIt) {
     }
 }
 
-TEST(DecimalSeparator, ReadFromTheEnvironment) {
+TEST(DecimalSeparator, ReadFromTheEnvironment)
+{
     SetDecimalSeparator(',');
     setenv("LC_ALL", "C", 1);
     ReadRegionalSettings();

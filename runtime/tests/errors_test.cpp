@@ -4,7 +4,8 @@
 
 namespace {
 
-TEST(ErrorBoxText, FullStopOnlyAfterCharactersAboveTheFullStop) {
+TEST(ErrorBoxText, FullStopOnlyAfterCharactersAboveTheFullStop)
+{
     struct Case {
         Text message, shown;
     };
@@ -27,7 +28,8 @@ TEST(ErrorBoxText, FullStopOnlyAfterCharactersAboveTheFullStop) {
     }
 }
 
-TEST(Errors, StandardTextsAndKinds) {
+TEST(Errors, StandardTextsAndKinds)
+{
     EXPECT_STREQ(EDivByZero().what(), "Division by zero");
     EXPECT_STREQ(EIntOverflow().what(), "Integer overflow");
     EXPECT_STREQ(EInvalidOp().what(), "Invalid floating point operation");

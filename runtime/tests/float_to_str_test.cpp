@@ -19,14 +19,16 @@ struct Case {
     Text text;
 };
 
-void ExpectAll(std::initializer_list<Case> cases) {
+void ExpectAll(std::initializer_list<Case> cases)
+{
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.text);
         EXPECT_EQ(FloatToStr(c.value), c.text);
     }
 }
 
-TEST_F(FloatToStrTest, PlainValues) {
+TEST_F(FloatToStrTest, PlainValues)
+{
     ExpectAll({
         {0, "0"},
         {-0.0L, "0"},
@@ -41,7 +43,8 @@ TEST_F(FloatToStrTest, PlainValues) {
     });
 }
 
-TEST_F(FloatToStrTest, LessonResults) {
+TEST_F(FloatToStrTest, LessonResults)
+{
     ExpectAll({
         {Extended{std::exp(2.0)}, "7.38905609893065"},
         {Extended{std::log(2.0)}, "0.693147180559945"},
@@ -57,7 +60,8 @@ TEST_F(FloatToStrTest, LessonResults) {
 }
 
 // Values read back from a display, computed at extended precision and stored as 64-bit reals.
-TEST_F(FloatToStrTest, TextReadBackAndComputedAgain) {
+TEST_F(FloatToStrTest, TextReadBackAndComputedAgain)
+{
     const Double third = StrToDouble("0.333333333333333");
     EXPECT_EQ(FloatToStr(third), "0.333333333333333");
     EXPECT_EQ(FloatToStr(Double(Extended{third} * 3)), "0.999999999999999");
@@ -68,7 +72,8 @@ TEST_F(FloatToStrTest, TextReadBackAndComputedAgain) {
     EXPECT_EQ(FloatToStr(sum), "3");
 }
 
-TEST_F(FloatToStrTest, RoundsAtTheFifteenthDigit) {
+TEST_F(FloatToStrTest, RoundsAtTheFifteenthDigit)
+{
     ExpectAll({
         {Extended{0.1 + 0.2}, "0.3"},
         {Extended{1.0 / 3.0}, "0.333333333333333"},
@@ -88,13 +93,15 @@ TEST_F(FloatToStrTest, RoundsAtTheFifteenthDigit) {
 
 // Near 0.1000000000000005 the digits after the 16th are a run of 9s. Rounding a short print
 // first would turn ...4999 into ...5000 and then round up a second time.
-TEST_F(FloatToStrTest, NoDoubleRoundingJustBelowAHalf) {
+TEST_F(FloatToStrTest, NoDoubleRoundingJustBelowAHalf)
+{
     const Extended nearHalf = 0.1000000000000005L;
     EXPECT_EQ(FloatToStr(std::nextafter(nearHalf, 0.0L)), "0.1");
     EXPECT_EQ(FloatToStr(std::nextafter(nearHalf, 1.0L)), "0.100000000000001");
 }
 
-TEST_F(FloatToStrTest, FixedNotationFromTenThousandthsToBelowTenTo15) {
+TEST_F(FloatToStrTest, FixedNotationFromTenThousandthsToBelowTenTo15)
+{
     ExpectAll({
         {100000000000000.0L, "100000000000000"},
         {999999999999999.0L, "999999999999999"},
@@ -113,7 +120,8 @@ TEST_F(FloatToStrTest, FixedNotationFromTenThousandthsToBelowTenTo15) {
     });
 }
 
-TEST_F(FloatToStrTest, RangeExtremes) {
+TEST_F(FloatToStrTest, RangeExtremes)
+{
     ExpectAll({
         {DBL_MAX, "1.79769313486232E308"},
         {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
@@ -123,14 +131,16 @@ TEST_F(FloatToStrTest, RangeExtremes) {
     });
 }
 
-TEST_F(FloatToStrTest, InfinityAndNan) {
+TEST_F(FloatToStrTest, InfinityAndNan)
+{
     const Extended inf = std::numeric_limits<Extended>::infinity();
     EXPECT_EQ(FloatToStr(inf), "INF");
     EXPECT_EQ(FloatToStr(-inf), "-INF");
     EXPECT_EQ(FloatToStr(std::numeric_limits<Extended>::quiet_NaN()), "NAN");
 }
 
-TEST_F(FloatToStrTest, WritesTheCurrentSeparator) {
+TEST_F(FloatToStrTest, WritesTheCurrentSeparator)
+{
     SetDecimalSeparator(',');
     ExpectAll({
         {3.5L, "3,5"},
@@ -140,7 +150,8 @@ TEST_F(FloatToStrTest, WritesTheCurrentSeparator) {
     });
 }
 
-TEST_F(FloatToStrTest, ReadsBackWhatItWrites) {
+TEST_F(FloatToStrTest, ReadsBackWhatItWrites)
+{
     for (const char sep : {'.', ','}) {
         SetDecimalSeparator(sep);
         for (const Extended v : {0.1L, -2.5E-7L, 123456.789L, 6.02214076E23L}) {

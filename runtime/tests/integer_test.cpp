@@ -11,7 +11,8 @@ namespace {
 constexpr Integer kMax = std::numeric_limits<Integer>::max();
 constexpr Integer kMin = std::numeric_limits<Integer>::min();
 
-TEST(Integer, ArithmeticWrapsAround) {
+TEST(Integer, ArithmeticWrapsAround)
+{
     EXPECT_EQ(WrappingAdd(3, 5), 8);
     EXPECT_EQ(WrappingAdd(kMax, 1), kMin);
     EXPECT_EQ(WrappingSub(kMin, 1), kMax);
@@ -25,7 +26,8 @@ TEST(Integer, ArithmeticWrapsAround) {
     EXPECT_EQ(WrappingMul64(3000000000, 3), 9000000000);
 }
 
-TEST(Integer, DivisionTruncatesAndTheRemainderTakesTheSignOfTheDividend) {
+TEST(Integer, DivisionTruncatesAndTheRemainderTakesTheSignOfTheDividend)
+{
     struct Case {
         Integer a, b, quotient, remainder;
     };
@@ -46,7 +48,8 @@ TEST(Integer, DivisionTruncatesAndTheRemainderTakesTheSignOfTheDividend) {
     }
 }
 
-TEST(Integer, DivisionErrors) {
+TEST(Integer, DivisionErrors)
+{
     EXPECT_THROW(IntDiv(7, 0), EDivByZero);
     EXPECT_THROW(IntMod(0, 0), EDivByZero);
     EXPECT_THROW(IntDiv(kMin, -1), EIntOverflow);

@@ -13,11 +13,13 @@
 namespace {
 
 // A real result as the lessons show it: stored into a 64-bit real, then formatted.
-Text Shown(Extended value) {
+Text Shown(Extended value)
+{
     return FloatToStr(StoreDouble(value));
 }
 
-TEST(MathOrdinal, CharactersWrapAtBothEnds) {
+TEST(MathOrdinal, CharactersWrapAtBothEnds)
+{
     EXPECT_EQ(Ord('A'), 65);
     EXPECT_EQ(Ord('\xC7'), 199); // Arabic alef
     EXPECT_EQ(Ord('\xFF'), 255);
@@ -35,7 +37,8 @@ TEST(MathOrdinal, CharactersWrapAtBothEnds) {
     EXPECT_FALSE(Odd(-2147483647 - 1));
 }
 
-TEST(MathRounding, RoundTiesToEvenAndTruncTowardZero) {
+TEST(MathRounding, RoundTiesToEvenAndTruncTowardZero)
+{
     const struct {
         Extended x;
         Int64 round, trunc;
@@ -64,7 +67,8 @@ TEST(MathRounding, RoundTiesToEvenAndTruncTowardZero) {
     }
 }
 
-TEST(MathRounding, WholePartsBeyond64BitsAreInvalid) {
+TEST(MathRounding, WholePartsBeyond64BitsAreInvalid)
+{
     for (Extended x : {9223372036854775808.0L, -9223372036854775809.0L, 1e19L, -1e300L}) {
         EXPECT_THROW(Round(x), EInvalidOp);
         EXPECT_THROW(Trunc(x), EInvalidOp);
@@ -72,7 +76,8 @@ TEST(MathRounding, WholePartsBeyond64BitsAreInvalid) {
     EXPECT_EQ(Shown(static_cast<Extended>(Round(1234567890123456789.0L))), "1.23456789012346E18");
 }
 
-TEST(MathParts, IntFracAbsSqr) {
+TEST(MathParts, IntFracAbsSqr)
+{
     EXPECT_EQ(Shown(Int(2.7L)), "2");
     EXPECT_EQ(Shown(Frac(2.7L)), "0.7");
     EXPECT_EQ(Shown(Int(-2.7L)), "-2");
@@ -84,7 +89,8 @@ TEST(MathParts, IntFracAbsSqr) {
     EXPECT_THROW(Sqr(1e3000L), EOverflow);
 }
 
-TEST(MathExp, ValuesAndRange) {
+TEST(MathExp, ValuesAndRange)
+{
     EXPECT_EQ(Shown(Exp(2)), "7.38905609893065");
     EXPECT_EQ(Shown(Exp(0)), "1");
     EXPECT_EQ(Shown(Exp(1)), "2.71828182845905");
@@ -102,7 +108,8 @@ TEST(MathExp, ValuesAndRange) {
         EXPECT_NEAR(static_cast<double>(Exp(x) / std::exp(x)), 1.0, 1e-17) << double(x);
 }
 
-TEST(MathLn, ValuesAndErrors) {
+TEST(MathLn, ValuesAndErrors)
+{
     EXPECT_EQ(Shown(Ln(2)), "0.693147180559945");
     EXPECT_EQ(Ln(1), 0);
     EXPECT_THROW(Ln(0), EZeroDivide);
@@ -110,7 +117,8 @@ TEST(MathLn, ValuesAndErrors) {
     EXPECT_THROW(Ln(-1), EInvalidOp);
 }
 
-TEST(MathPower, CasesInTheirOrder) {
+TEST(MathPower, CasesInTheirOrder)
+{
     const struct {
         Extended base, exponent;
         const char* shown;
@@ -135,7 +143,8 @@ TEST(MathPower, CasesInTheirOrder) {
     EXPECT_EQ(Power(-1, -2147483647), -1);
 }
 
-TEST(MathPower, Errors) {
+TEST(MathPower, Errors)
+{
     EXPECT_THROW(Power(-2, 0.5L), EInvalidOp);    // through the logarithm
     EXPECT_THROW(Power(-2, 3e9L), EInvalidOp);    // whole but too large for squaring
     EXPECT_THROW(Power(0, -1), EZeroDivide);      // 1 / 0^1
@@ -146,14 +155,16 @@ TEST(MathPower, Errors) {
     EXPECT_EQ(Power(1e4000L, -1e4930L), 0);
 }
 
-TEST(MathSqrt, RootsAndNegatives) {
+TEST(MathSqrt, RootsAndNegatives)
+{
     EXPECT_EQ(Shown(Sqrt(2)), "1.4142135623731");
     EXPECT_EQ(Sqrt(16), 4);
     EXPECT_TRUE(std::signbit(Sqrt(-0.0L)));
     EXPECT_THROW(Sqrt(-4), EInvalidOp);
 }
 
-TEST(MathTrigonometry, SineCosineAndTheirRange) {
+TEST(MathTrigonometry, SineCosineAndTheirRange)
+{
     EXPECT_EQ(Shown(Sin(2)), "0.909297426825682");
     EXPECT_EQ(Shown(Cos(2)), "-0.416146836547142");
     EXPECT_EQ(Sin(0), 0);
@@ -165,7 +176,8 @@ TEST(MathTrigonometry, SineCosineAndTheirRange) {
     }
 }
 
-TEST(MathPi, ExtendedValue) {
+TEST(MathPi, ExtendedValue)
+{
     EXPECT_EQ(FloatToStr(Pi()), "3.14159265358979");
     EXPECT_EQ(Pi(), 0xc.90fdaa22168c235p-2L);
 }

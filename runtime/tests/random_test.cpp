@@ -8,7 +8,8 @@
 
 namespace {
 
-std::vector<Integer> Draw(int count, Integer bound) {
+std::vector<Integer> Draw(int count, Integer bound)
+{
     std::vector<Integer> out;
     for (int i = 0; i < count; ++i)
         out.push_back(Random(bound));
@@ -16,7 +17,8 @@ std::vector<Integer> Draw(int count, Integer bound) {
 }
 
 // The lesson on the largest and smallest of twenty numbers shows these on its first two clicks.
-TEST(Random, SequenceFromTheStartState) {
+TEST(Random, SequenceFromTheStartState)
+{
     SetRandSeed(0);
     const std::vector<Integer> first = Draw(20, 1000);
     EXPECT_EQ(first, (std::vector<Integer>{0,  31,  861, 202, 272, 671, 318, 161, 372, 425,
@@ -31,7 +33,8 @@ TEST(Random, SequenceFromTheStartState) {
     EXPECT_EQ(*std::min_element(second.begin(), second.end()), 20);
 }
 
-TEST(Random, StateStepAndBounds) {
+TEST(Random, StateStepAndBounds)
+{
     SetRandSeed(0);
     EXPECT_EQ(Random(0), 0);
     EXPECT_EQ(RandSeed(), 1u);
@@ -46,7 +49,8 @@ TEST(Random, StateStepAndBounds) {
     }
 }
 
-TEST(Random, RandomizeSeedsFromTheMonotonicClock) {
+TEST(Random, RandomizeSeedsFromTheMonotonicClock)
+{
     const auto nowLow32 = [] {
         timespec t{};
         clock_gettime(CLOCK_MONOTONIC, &t);

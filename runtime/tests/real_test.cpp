@@ -14,7 +14,8 @@ namespace {
 constexpr Extended kInf = std::numeric_limits<Extended>::infinity();
 constexpr Extended kNan = std::numeric_limits<Extended>::quiet_NaN();
 
-TEST(Real, OrdinaryResults) {
+TEST(Real, OrdinaryResults)
+{
     EXPECT_EQ(RealAdd(0.5L, 0.25L), 0.75L);
     EXPECT_EQ(RealSub(1, 3), -2);
     EXPECT_EQ(RealMul(-2, 4), -8);
@@ -23,7 +24,8 @@ TEST(Real, OrdinaryResults) {
     EXPECT_EQ(RealMul(LDBL_MIN, LDBL_MIN), 0); // underflow is no error
 }
 
-TEST(Real, DivisionErrors) {
+TEST(Real, DivisionErrors)
+{
     EXPECT_THROW(RealDiv(7, 0), EZeroDivide);
     EXPECT_THROW(RealDiv(-7, -0.0L), EZeroDivide);
     EXPECT_THROW(RealDiv(kInf, 0), EZeroDivide);
@@ -33,7 +35,8 @@ TEST(Real, DivisionErrors) {
     EXPECT_THROW(RealDiv(LDBL_MAX, LDBL_MIN), EOverflow);
 }
 
-TEST(Real, InvalidAndOverflowingResults) {
+TEST(Real, InvalidAndOverflowingResults)
+{
     EXPECT_THROW(RealAdd(LDBL_MAX, LDBL_MAX), EOverflow);
     EXPECT_THROW(RealSub(-LDBL_MAX, LDBL_MAX), EOverflow);
     EXPECT_THROW(RealMul(1E3000L, 1E3000L), EOverflow);
@@ -43,7 +46,8 @@ TEST(Real, InvalidAndOverflowingResults) {
     EXPECT_EQ(RealAdd(kInf, 1), kInf); // already infinite: nothing overflowed here
 }
 
-TEST(Real, StoreDoubleRoundsOrOverflows) {
+TEST(Real, StoreDoubleRoundsOrOverflows)
+{
     EXPECT_EQ(StoreDouble(0.1L), 0.1);
     EXPECT_EQ(StoreDouble(1 + LDBL_EPSILON), 1.0);
     EXPECT_EQ(StoreDouble(DBL_MAX), DBL_MAX);
@@ -53,7 +57,8 @@ TEST(Real, StoreDoubleRoundsOrOverflows) {
     EXPECT_EQ(StoreDouble(kInf), std::numeric_limits<double>::infinity());
 }
 
-TEST(Real, EnvironmentKeepsExtendedPrecisionAndNoTraps) {
+TEST(Real, EnvironmentKeepsExtendedPrecisionAndNoTraps)
+{
     SetFloatingPointEnvironment();
     EXPECT_EQ(std::fegetround(), FE_TONEAREST);
     volatile Extended one = 1, three = 3, zero = 0;

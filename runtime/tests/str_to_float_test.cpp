@@ -14,7 +14,8 @@ class StrToFloatTest : public testing::Test {
     void TearDown() override { SetDecimalSeparator('.'); }
 };
 
-TEST_F(StrToFloatTest, AcceptedTexts) {
+TEST_F(StrToFloatTest, AcceptedTexts)
+{
     struct Case {
         Text text;
         Extended value;
@@ -54,7 +55,8 @@ TEST_F(StrToFloatTest, AcceptedTexts) {
     EXPECT_TRUE(std::signbit(StrToFloat("-.")));
 }
 
-TEST_F(StrToFloatTest, RejectedTextsAreReportedWhole) {
+TEST_F(StrToFloatTest, RejectedTextsAreReportedWhole)
+{
     const Text cases[] = {
         "",
         " ",
@@ -98,7 +100,8 @@ TEST_F(StrToFloatTest, RejectedTextsAreReportedWhole) {
     }
 }
 
-TEST_F(StrToFloatTest, CommaSeparatorReplacesTheFullStop) {
+TEST_F(StrToFloatTest, CommaSeparatorReplacesTheFullStop)
+{
     SetDecimalSeparator(',');
     EXPECT_EQ(StrToFloat("1,5"), 1.5L);
     EXPECT_EQ(StrToFloat("-,25E1"), -2.5L);
@@ -106,7 +109,8 @@ TEST_F(StrToFloatTest, CommaSeparatorReplacesTheFullStop) {
     EXPECT_THROW(StrToFloat("0."), EConvertError);
 }
 
-TEST_F(StrToFloatTest, StoredIntoADoubleRoundsToNearestOrOverflows) {
+TEST_F(StrToFloatTest, StoredIntoADoubleRoundsToNearestOrOverflows)
+{
     EXPECT_EQ(StrToDouble("0.1"), 0.1);
     EXPECT_EQ(StrToDouble("1.7976931348623158E308"), DBL_MAX);
     EXPECT_THROW(StrToDouble("1.7976931348623159E308"), EOverflow);

@@ -11,7 +11,8 @@ namespace {
 constexpr Integer kMax = std::numeric_limits<Integer>::max();
 constexpr Integer kMin = std::numeric_limits<Integer>::min();
 
-TEST(IntToStr, DecimalWithMinusOnly) {
+TEST(IntToStr, DecimalWithMinusOnly)
+{
     EXPECT_EQ(IntToStr(8), "8");
     EXPECT_EQ(IntToStr(-5), "-5");
     EXPECT_EQ(IntToStr(0), "0");
@@ -21,7 +22,8 @@ TEST(IntToStr, DecimalWithMinusOnly) {
     EXPECT_EQ(IntToStr(std::numeric_limits<Int64>::min()), "-9223372036854775808");
 }
 
-TEST(StrToInt, AcceptedTexts) {
+TEST(StrToInt, AcceptedTexts)
+{
     struct Case {
         Text text;
         Integer value;
@@ -61,7 +63,8 @@ TEST(StrToInt, AcceptedTexts) {
     }
 }
 
-TEST(StrToInt, RejectedTextsAreReportedWhole) {
+TEST(StrToInt, RejectedTextsAreReportedWhole)
+{
     const Text cases[] = {
         "",
         " ",
@@ -107,7 +110,8 @@ TEST(StrToInt, RejectedTextsAreReportedWhole) {
     }
 }
 
-TEST(StrToInt, SingleSpaceAsTheErrorBoxShowsIt) {
+TEST(StrToInt, SingleSpaceAsTheErrorBoxShowsIt)
+{
     try {
         StrToInt(" ");
         FAIL() << "accepted";

@@ -11,7 +11,8 @@ namespace {
 constexpr Integer kMax = std::numeric_limits<Integer>::max();
 constexpr Integer kMin = std::numeric_limits<Integer>::min();
 
-TEST(TextOps, TrimRemovesControlCharactersAndSpacesOnly) {
+TEST(TextOps, TrimRemovesControlCharactersAndSpacesOnly)
+{
     struct Case {
         Text text, both, left, right;
     };
@@ -31,7 +32,8 @@ TEST(TextOps, TrimRemovesControlCharactersAndSpacesOnly) {
     }
 }
 
-TEST(TextOps, CaseChangesOnlyLatinLetters) {
+TEST(TextOps, CaseChangesOnlyLatinLetters)
+{
     EXPECT_EQ(UpperCase("abcDEF"), "ABCDEF");
     EXPECT_EQ(LowerCase("ABCdef"), "abcdef");
     EXPECT_EQ(UpperCase(" ab "), " AB ");
@@ -42,14 +44,16 @@ TEST(TextOps, CaseChangesOnlyLatinLetters) {
     EXPECT_EQ(LowerCase(arabic), arabic);
 }
 
-TEST(TextOps, LengthCountsBytes) {
+TEST(TextOps, LengthCountsBytes)
+{
     EXPECT_EQ(Length("ABCDEF"), 6);
     EXPECT_EQ(Length(" ab "), 4);
     EXPECT_EQ(Length(""), 0);
     EXPECT_EQ(Length("سلام"_t), 4);
 }
 
-TEST(TextOps, CopyClampsToTheText) {
+TEST(TextOps, CopyClampsToTheText)
+{
     struct Case {
         Text s;
         Integer index, count;
@@ -68,7 +72,8 @@ TEST(TextOps, CopyClampsToTheText) {
     }
 }
 
-TEST(TextOps, InsertClampsThePosition) {
+TEST(TextOps, InsertClampsThePosition)
+{
     struct Case {
         Text source, s;
         Integer index;
@@ -93,7 +98,8 @@ TEST(TextOps, InsertClampsThePosition) {
     }
 }
 
-TEST(TextOps, DeleteLeavesPositionsOutsideTheTextAlone) {
+TEST(TextOps, DeleteLeavesPositionsOutsideTheTextAlone)
+{
     struct Case {
         Text s;
         Integer index, count;
@@ -113,7 +119,8 @@ TEST(TextOps, DeleteLeavesPositionsOutsideTheTextAlone) {
     }
 }
 
-TEST(TextOps, PosFindsTheFirstOccurrence) {
+TEST(TextOps, PosFindsTheFirstOccurrence)
+{
     struct Case {
         Text sub, s;
         Integer pos;
@@ -136,7 +143,8 @@ TEST(TextOps, PosFindsTheFirstOccurrence) {
     }
 }
 
-TEST(TextOps, StringOfChar) {
+TEST(TextOps, StringOfChar)
+{
     EXPECT_EQ(StringOfChar('*', 3), "***");
     EXPECT_EQ(StringOfChar('*', 0), "");
     EXPECT_EQ(StringOfChar('*', -2), "");

@@ -44,7 +44,7 @@ struct Object {
 };
 
 class Lexer {
-public:
+  public:
     Lexer(const std::string& text, int line) : s_(text), line_(line) {}
     bool AtEnd()
     {
@@ -67,12 +67,12 @@ public:
                s_[pos_] != '#')
             ++pos_;
         const std::string word = s_.substr(start, pos_ - start);
-        const bool number = std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '-' ||
-                            word[0] == '$';
+        const bool number =
+            std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '-' || word[0] == '$';
         return {number ? Token::Number : Token::Word, word, {}};
     }
 
-private:
+  private:
     std::string ReadString()
     {
         std::string utf8;

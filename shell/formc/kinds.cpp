@@ -11,11 +11,11 @@ const std::string kMouse =
 std::map<std::string, ValueType> ControlSettings(std::map<std::string, ValueType> own)
 {
     std::map<std::string, ValueType> all = {
-        {"Left", V::Integer},       {"Top", V::Integer},          {"Width", V::Integer},
-        {"Height", V::Integer},     {"Visible", V::Boolean},      {"Enabled", V::Boolean},
-        {"Color", V::Colour},       {"ParentColor", V::Boolean},  {"Font.Name", V::Text},
-        {"Font.Height", V::Integer}, {"Font.Color", V::Colour},   {"Font.Style", V::Styles},
-        {"Font.Charset", V::Name},  {"ParentFont", V::Boolean},   {"BiDiMode", V::Name},
+        {"Left", V::Integer},           {"Top", V::Integer},         {"Width", V::Integer},
+        {"Height", V::Integer},         {"Visible", V::Boolean},     {"Enabled", V::Boolean},
+        {"Color", V::Colour},           {"ParentColor", V::Boolean}, {"Font.Name", V::Text},
+        {"Font.Height", V::Integer},    {"Font.Color", V::Colour},   {"Font.Style", V::Styles},
+        {"Font.Charset", V::Name},      {"ParentFont", V::Boolean},  {"BiDiMode", V::Name},
         {"ParentBiDiMode", V::Boolean}, {"Tag", V::Integer},
     };
     all.insert(own.begin(), own.end());
@@ -32,7 +32,8 @@ std::map<std::string, ValueType> FocusSettings(std::map<std::string, ValueType> 
 std::map<std::string, KindInfo> MakeKinds()
 {
     std::map<std::string, KindInfo> k;
-    k["TForm"] = {"ui/forms.h", true,
+    k["TForm"] = {"ui/forms.h",
+                  true,
                   ControlSettings({{"Caption", V::Text},
                                    {"ClientWidth", V::Integer},
                                    {"ClientHeight", V::Integer},
@@ -48,20 +49,25 @@ std::map<std::string, KindInfo> MakeKinds()
                    {"OnActivate", kNotify},
                    {"OnClose", "TObject* Sender, TCloseAction& Action"},
                    {"OnCloseQuery", "TObject* Sender, bool& CanClose"}}};
-    k["TButton"] = {"ui/stdctrls.h", false, FocusSettings({{"Caption", V::Text}}),
-                    {{"OnClick", kNotify}}};
-    k["TEdit"] = {"ui/stdctrls.h", false,
-                  FocusSettings({{"Text", V::Text}, {"ReadOnly", V::Boolean}, {"MaxLength", V::Integer}}),
-                  {{"OnChange", kNotify}, {"OnKeyPress", "TObject* Sender, char& Key"}}};
-    k["TLabel"] = {"ui/stdctrls.h", false,
+    k["TButton"] = {
+        "ui/stdctrls.h", false, FocusSettings({{"Caption", V::Text}}), {{"OnClick", kNotify}}};
+    k["TEdit"] = {
+        "ui/stdctrls.h",
+        false,
+        FocusSettings({{"Text", V::Text}, {"ReadOnly", V::Boolean}, {"MaxLength", V::Integer}}),
+        {{"OnChange", kNotify}, {"OnKeyPress", "TObject* Sender, char& Key"}}};
+    k["TLabel"] = {"ui/stdctrls.h",
+                   false,
                    ControlSettings({{"Caption", V::Text},
                                     {"AutoSize", V::Boolean},
                                     {"Alignment", V::Name},
                                     {"Transparent", V::Boolean},
                                     {"WordWrap", V::Boolean}}),
                    {{"OnClick", kNotify}}};
-    k["TListBox"] = {"ui/lists.h", false,
-                     FocusSettings({{"Items", V::TextList}, {"ItemHeight", V::Integer}}), {}};
+    k["TListBox"] = {"ui/lists.h",
+                     false,
+                     FocusSettings({{"Items", V::TextList}, {"ItemHeight", V::Integer}}),
+                     {}};
     (void)kMouse;
     return k;
 }

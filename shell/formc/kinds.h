@@ -14,7 +14,7 @@ enum class ValueType {
 };
 
 struct KindInfo {
-    std::string header;    // the ui/ header that declares the kind
+    std::string header;     // the ui/ header that declares the kind
     bool container = false; // can hold controls
     std::map<std::string, ValueType> settings;
     std::map<std::string, std::string> events; // event name -> handler parameter list

@@ -23,16 +23,25 @@ std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action)
     return seen;
 }
 
-void Click(TControl* control) { QTest::mouseClick(control->Widget(), Qt::LeftButton); }
+void Click(TControl* control)
+{
+    QTest::mouseClick(control->Widget(), Qt::LeftButton);
+}
 
 void Type(TControl* control, const std::string& utf8)
 {
     QTest::keyClicks(control->Widget(), QString::fromStdString(utf8));
 }
 
-std::string Utf8(const Text& text) { return Utf8FromCp1256(text); }
+std::string Utf8(const Text& text)
+{
+    return Utf8FromCp1256(text);
+}
 
-std::string TextOf(TEdit* edit) { return Utf8(edit->Text()); }
+std::string TextOf(TEdit* edit)
+{
+    return Utf8(edit->Text());
+}
 
 std::vector<std::string> LinesOf(const TListBox* list)
 {
@@ -42,4 +51,7 @@ std::vector<std::string> LinesOf(const TListBox* list)
     return lines;
 }
 
-Text T(const std::string& utf8) { return Cp1256FromUtf8(utf8); }
+Text T(const std::string& utf8)
+{
+    return Cp1256FromUtf8(utf8);
+}

@@ -36,7 +36,7 @@ Text T(const std::string& utf8);
 // Builds the window T from its description through the application object, as the shell does,
 // shows it, and frees it after the test.
 template <class T> class LessonTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         Application->CreateForm(form);

@@ -2,8 +2,8 @@
 // program itself would be, then the tests.
 #include <QApplication>
 #include <cstdlib>
-#include <string>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "shell/program.h"
 

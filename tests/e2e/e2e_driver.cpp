@@ -20,7 +20,7 @@
 
 namespace {
 struct Geometry {
-    int x, y, width, height; // client area on the screen
+    int x, y, width, height;      // client area on the screen
     int left, right, top, bottom; // the frame around it
 };
 
@@ -157,8 +157,8 @@ int Run(int argc, char** argv, pid_t& xvfb, pid_t& wm, pid_t& program)
     };
     if (!WaitFor(placed, 5000)) {
         char buf[200];
-        std::snprintf(buf, sizeof buf, "window at client %d,%d %dx%d with frame %d,%d,%d,%d",
-                      g.x, g.y, g.width, g.height, g.left, g.right, g.top, g.bottom);
+        std::snprintf(buf, sizeof buf, "window at client %d,%d %dx%d with frame %d,%d,%d,%d", g.x,
+                      g.y, g.width, g.height, g.left, g.right, g.top, g.bottom);
         Fail(buf);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));

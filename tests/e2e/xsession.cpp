@@ -31,7 +31,10 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::string& display)
 namespace {
 // Windows come and go while we look at them (a message box that closes): a request on a window
 // that is gone just finds nothing.
-int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
+int IgnoreXErrors(Display*, XErrorEvent*)
+{
+    return 0;
+}
 } // namespace
 
 std::string StartXvfb(pid_t& pid)
@@ -44,8 +47,8 @@ std::string StartXvfb(pid_t& pid)
     if (pid == 0) {
         close(fds[0]);
         const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
-               "tcp", "-noreset", static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+               "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
@@ -66,8 +69,8 @@ std::vector<unsigned long> Property(Display* d, Window w, const char* name, Atom
     unsigned long count = 0, after;
     unsigned char* data = nullptr;
     std::vector<unsigned long> out;
-    if (XGetWindowProperty(d, w, XInternAtom(d, name, False), 0, 1024, False, type, &actual, &format,
-                           &count, &after, &data) == Success &&
+    if (XGetWindowProperty(d, w, XInternAtom(d, name, False), 0, 1024, False, type, &actual,
+                           &format, &count, &after, &data) == Success &&
         data && format == 32) {
         const auto* longs = reinterpret_cast<unsigned long*>(data);
         out.assign(longs, longs + count);

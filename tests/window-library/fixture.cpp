@@ -16,6 +16,12 @@ void TFrm_Fixture::Btn_ShowClick(TObject*)
         other->Show();
 }
 
-void TFrm_Other::FormClose(TObject*, TCloseAction& Action) { Action = action; }
+void TFrm_Other::FormClose(TObject*, TCloseAction& Action)
+{
+    Action = action;
+}
 
-void TFrm_Other::FormCloseQuery(TObject*, bool& CanClose) { CanClose = canClose; }
+void TFrm_Other::FormCloseQuery(TObject*, bool& CanClose)
+{
+    CanClose = canClose;
+}

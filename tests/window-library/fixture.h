@@ -3,17 +3,17 @@
 #include "other_form.h"
 
 class TFrm_Fixture : public TFrm_FixtureBase {
-public:
+  public:
     using TFrm_FixtureBase::TFrm_FixtureBase;
     TForm* other = nullptr;
 
-protected:
+  protected:
     void Btn_FailClick(TObject* Sender) override;
     void Btn_ShowClick(TObject* Sender) override;
 };
 
 class TFrm_Other : public TFrm_OtherBase {
-public:
+  public:
     using TFrm_OtherBase::TFrm_OtherBase;
     ~TFrm_Other() override
     {
@@ -24,7 +24,7 @@ public:
     TCloseAction action = caHide;
     bool canClose = true;
 
-protected:
+  protected:
     void FormClose(TObject* Sender, TCloseAction& Action) override;
     void FormCloseQuery(TObject* Sender, bool& CanClose) override;
 };

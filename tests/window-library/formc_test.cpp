@@ -14,11 +14,13 @@ struct Result {
 
 Result Compile(const std::string& description)
 {
-    const auto dir = std::filesystem::temp_directory_path() / ("formc_test_" + std::to_string(getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("formc_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const auto path = dir / "broken.form";
     std::ofstream(path) << description;
-    const std::string command = std::string(FORMC) + " " + path.string() + " " + dir.string() + " 2>&1";
+    const std::string command =
+        std::string(FORMC) + " " + path.string() + " " + dir.string() + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     std::array<char, 256> buf{};
@@ -41,7 +43,8 @@ TEST(FormCompiler, NamesTheFileAndLineOfEachMistake)
 {
     const Broken cases[] = {
         {"  Btn_A: TButon  Left 1\n", "unknown kind 'TButon'", 2},
-        {"  Btn_A: TButton  Left 1\n    Captoin \"x\"\n", "unknown setting 'Captoin' for TButton", 3},
+        {"  Btn_A: TButton  Left 1\n    Captoin \"x\"\n", "unknown setting 'Captoin' for TButton",
+         3},
         {"  Lbl_A: TLabel  TabOrder 0\n", "unknown setting 'TabOrder' for TLabel", 2},
         {"  Btn_A: TButton  Left \"x\"\n", "setting 'Left' wants a whole number", 2},
         {"  Btn_A: TButton  Caption 12\n", "setting 'Caption' wants a text in double quotes", 2},

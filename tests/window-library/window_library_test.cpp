@@ -18,8 +18,8 @@ TEST_F(WindowLibrary, TheFrameStandsAtTheStoredPlaceWithTheStoredOuterSize)
     // The offscreen platform draws a thin frame of its own, as a window manager would.
     QTest::qWait(700);
     EXPECT_EQ(form->Widget()->frameGeometry(), QRect(10, 20, 400, 300));
-    const QMargins frame(form->Widget()->geometry().left() - 10, form->Widget()->geometry().top() - 20,
-                         0, 0);
+    const QMargins frame(form->Widget()->geometry().left() - 10,
+                         form->Widget()->geometry().top() - 20, 0, 0);
     EXPECT_EQ(form->ClientWidth(), 400 - 2 * frame.left());
     EXPECT_EQ(form->Btn_Fail->Widget()->geometry(), QRect(10, 100, 75, 25));
 }
@@ -55,7 +55,8 @@ TEST_F(WindowLibrary, LabelsFitTheirCaptionAndKeepTheEdgeTheirDirectionAnchors)
     form->Lbl_Left->SetCaption("A much longer caption"_t);
     EXPECT_EQ(form->Lbl_Left->Left(), 20);
     EXPECT_EQ(form->Lbl_Left->Widget()->width(), form->Lbl_Left->Width());
-    EXPECT_EQ(static_cast<QLabel*>(form->Lbl_Right->Widget())->alignment() & Qt::AlignHorizontal_Mask,
+    EXPECT_EQ(static_cast<QLabel*>(form->Lbl_Right->Widget())->alignment() &
+                  Qt::AlignHorizontal_Mask,
               Qt::AlignRight | Qt::AlignAbsolute);
 }
 
@@ -101,7 +102,7 @@ TEST_F(WindowLibrary, AnErrorEndsOnlyItsHandlerAndTheBoxGivesTheFocusBack)
 }
 
 class Closing : public WindowLibrary {
-protected:
+  protected:
     void SetUp() override
     {
         WindowLibrary::SetUp();

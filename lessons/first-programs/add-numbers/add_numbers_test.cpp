@@ -59,9 +59,9 @@ TEST_F(AddNumbers, BoxesAreRightToLeftAtTheirPlaces)
         TControl* control;
         int left, top, width, height;
     };
-    for (const Place& p : {Place{form->Edt_No1, 176, 80, 121, 21}, Place{form->Edt_No2, 336, 80, 121, 21},
-                           Place{form->Edt_Result, 264, 128, 121, 21},
-                           Place{form->Btn_Add, 280, 208, 75, 25}}) {
+    for (const Place& p :
+         {Place{form->Edt_No1, 176, 80, 121, 21}, Place{form->Edt_No2, 336, 80, 121, 21},
+          Place{form->Edt_Result, 264, 128, 121, 21}, Place{form->Btn_Add, 280, 208, 75, 25}}) {
         const QRect r = p.control->Widget()->geometry();
         EXPECT_EQ(r, QRect(p.left, p.top, p.width, p.height)) << Utf8(p.control->Name());
         EXPECT_TRUE(p.control->UseRightToLeftAlignment());

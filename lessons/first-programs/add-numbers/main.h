@@ -2,10 +2,10 @@
 #include "main_form.h"
 
 class TFrm_Main : public TFrm_MainBase {
-public:
+  public:
     using TFrm_MainBase::TFrm_MainBase;
 
-protected:
+  protected:
     void Btn_AddClick(TObject* Sender) override;
 };
 

@@ -17,7 +17,8 @@ struct Average {
     const char* caseError = nullptr;
 };
 
-void Check(TFrm_Main* form, TButton* button, const char* avg, const char* word, const char* error) {
+void Check(TFrm_Main* form, TButton* button, const char* avg, const char* word, const char* error)
+{
     SCOPED_TRACE(Utf8(button->Caption()) + ": [" + avg + "]");
     form->Edt_Avg->SetText(T(avg));
     form->Edt_Grd->SetText(T(kKept));
@@ -31,7 +32,8 @@ void Check(TFrm_Main* form, TButton* button, const char* avg, const char* word, 
     }
 }
 
-void CheckBoth(TFrm_Main* form, const Average& a) {
+void CheckBoth(TFrm_Main* form, const Average& a)
+{
     Check(form, form->Btn_If, a.avg, a.byIf, a.ifError);
     Check(form, form->Btn_Case, a.avg, a.byCase, a.caseError);
 }
@@ -43,7 +45,8 @@ const char* const kVeryGood = "جيد جدا";
 const char* const kExcellent = "ممتاز";
 const char* const kInputError = "خطأ في الادخال";
 
-TEST_F(GradeCheck, StartTextGivesExcellentFromBoth) {
+TEST_F(GradeCheck, StartTextGivesExcellentFromBoth)
+{
     EXPECT_EQ(TextOf(form->Edt_Avg), " 99");
     EXPECT_EQ(TextOf(form->Edt_Grd), " ");
     Click(form->Btn_If);
@@ -53,7 +56,8 @@ TEST_F(GradeCheck, StartTextGivesExcellentFromBoth) {
     EXPECT_EQ(TextOf(form->Edt_Grd), kExcellent);
 }
 
-TEST_F(GradeCheck, BoundariesAndWhereTheButtonsDisagree) {
+TEST_F(GradeCheck, BoundariesAndWhereTheButtonsDisagree)
+{
     const Average cases[] = {
         {"0", kFail, kFail},
         {"49.99", kFail, kFail},
@@ -100,7 +104,8 @@ TEST_F(GradeCheck, BoundariesAndWhereTheButtonsDisagree) {
         CheckBoth(form, a);
 }
 
-TEST_F(GradeCheck, ReadsTheRegionalSeparator) {
+TEST_F(GradeCheck, ReadsTheRegionalSeparator)
+{
     SetDecimalSeparator(',');
     CheckBoth(form, {"65,5", kGood, kPass});
     CheckBoth(form, {"65.5", kKept, kKept, "'65.5' is not a valid floating point value.",
@@ -108,7 +113,8 @@ TEST_F(GradeCheck, ReadsTheRegionalSeparator) {
     SetDecimalSeparator('.');
 }
 
-TEST_F(GradeCheck, AnswersTheNextClickAfterTheErrorBox) {
+TEST_F(GradeCheck, AnswersTheNextClickAfterTheErrorBox)
+{
     form->Edt_Avg->SetText("x"_t);
     AnswerBoxes([&] { Click(form->Btn_Case); });
     form->Edt_Avg->SetText("80"_t);
@@ -116,7 +122,8 @@ TEST_F(GradeCheck, AnswersTheNextClickAfterTheErrorBox) {
     EXPECT_EQ(TextOf(form->Edt_Grd), kVeryGood);
 }
 
-TEST_F(GradeCheck, WindowAndControlsAtTheirPlaces) {
+TEST_F(GradeCheck, WindowAndControlsAtTheirPlaces)
+{
     EXPECT_EQ(Utf8(form->Caption()), "مثال 5");
     struct Place {
         TControl* control;

@@ -13,7 +13,8 @@ namespace {
 
 // Truncation toward zero into a 64-bit integer; a value whose whole part does not fit raises
 // the invalid operation error, as the processor's conversion does.
-Int64 Trunc64(Double value) {
+Int64 Trunc64(Double value)
+{
     constexpr Double kLimit = 9223372036854775808.0; // 2^63
     if (!(value >= -kLimit && value < kLimit))
         throw EInvalidOp();
@@ -21,14 +22,16 @@ Int64 Trunc64(Double value) {
 }
 
 // The low 32 bits of a 64-bit integer, read as a signed integer.
-Integer Low32(Int64 value) {
+Integer Low32(Int64 value)
+{
     return static_cast<Integer>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
 }
 
 } // namespace
 
 // Each test converts the box again and compares the fresh value.
-void TFrm_Main::Btn_IfClick(TObject* /*Sender*/) {
+void TFrm_Main::Btn_IfClick(TObject* /*Sender*/)
+{
     if (StrToFloat(Edt_Avg->Text()) < 50)
         Edt_Grd->SetText("راسب"_t);
     else if (StrToFloat(Edt_Avg->Text()) < 65)
@@ -44,7 +47,8 @@ void TFrm_Main::Btn_IfClick(TObject* /*Sender*/) {
 }
 
 // Chooses by the whole-number part, so the ranges differ from the If chain at 65 and past 100.
-void TFrm_Main::Btn_CaseClick(TObject* /*Sender*/) {
+void TFrm_Main::Btn_CaseClick(TObject* /*Sender*/)
+{
     const Double avg = StrToDouble(Edt_Avg->Text());
     const Integer n = Low32(Trunc64(avg));
     if (n >= 0 && n <= 49)

@@ -8,7 +8,8 @@ using LoopPatterns = LessonTest<TFrm_Main>;
 using Lines = std::vector<std::string>;
 
 namespace {
-Lines Joined(Lines a, const Lines& b) {
+Lines Joined(Lines a, const Lines& b)
+{
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
@@ -21,7 +22,8 @@ const Lines kPyramid2 = {"        1", "      212", "    32123", "  4321234", "54
 const Lines kDiamond = Joined(kPyramid2, {"  4321234", "    32123", "      212", "        1"});
 } // namespace
 
-TEST_F(LoopPatterns, ButtonsAppendTheirPatternsLineByLine) {
+TEST_F(LoopPatterns, ButtonsAppendTheirPatternsLineByLine)
+{
     struct Case {
         std::vector<TButton*> presses;
         Lines lines;
@@ -53,7 +55,8 @@ TEST_F(LoopPatterns, ButtonsAppendTheirPatternsLineByLine) {
 
 // The generator starts at 0 as in a fresh program, so every run draws the same numbers; the
 // second press goes on from where the first left off.
-TEST_F(LoopPatterns, LargestAndSmallestOfTheUnseededNumbers) {
+TEST_F(LoopPatterns, LargestAndSmallestOfTheUnseededNumbers)
+{
     const Lines first = {"0",   "31",  "861", "202", "272", "671",       "318",    "161",
                          "372", "425", "82",  "474", "70",  "840",       "59",     "293",
                          "917", "367", "774", "327", "",    "Max = 917", "Min = 0"};
@@ -69,7 +72,8 @@ TEST_F(LoopPatterns, LargestAndSmallestOfTheUnseededNumbers) {
     EXPECT_EQ(LinesOf(form->Lst_Exa), second);
 }
 
-TEST_F(LoopPatterns, TheWindowAndItsControlsStandAtTheirPlaces) {
+TEST_F(LoopPatterns, TheWindowAndItsControlsStandAtTheirPlaces)
+{
     EXPECT_EQ(Utf8(form->Caption()), "مثال 9");
     struct Place {
         TControl* control;

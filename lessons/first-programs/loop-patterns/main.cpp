@@ -8,7 +8,8 @@
 
 TFrm_Main* Frm_Main = nullptr;
 
-void TFrm_Main::Btn_FebClick(TObject* /*Sender*/) {
+void TFrm_Main::Btn_FebClick(TObject* /*Sender*/)
+{
     Lst_Exa->Items().Add("1");
     Integer a = 1, b = 1;
     for (Integer n = 1; n <= 20; ++n) {
@@ -20,14 +21,16 @@ void TFrm_Main::Btn_FebClick(TObject* /*Sender*/) {
 }
 
 // Nine terms 3^i / 3^(i+1) for the odd i up to 17, each a third.
-void TFrm_Main::Btn_SeqClick(TObject* /*Sender*/) {
+void TFrm_Main::Btn_SeqClick(TObject* /*Sender*/)
+{
     Double sum = 0;
     for (Integer i = 1; i <= 17; i += 2)
         sum = StoreDouble(RealAdd(sum, RealDiv(Power(3, i), Power(3, i + 1))));
     Lst_Exa->Items().Add(FloatToStr(sum));
 }
 
-void TFrm_Main::Btn_PrClick(TObject* /*Sender*/) {
+void TFrm_Main::Btn_PrClick(TObject* /*Sender*/)
+{
     for (Integer r = 1; r <= 5; ++r) {
         Text row;
         for (Integer k = 1; k <= r; ++k)
@@ -39,7 +42,8 @@ void TFrm_Main::Btn_PrClick(TObject* /*Sender*/) {
 namespace {
 // One row of the number pyramid: two spaces for each step in from the widest row, then the
 // numbers from top down to 1 and back up to top.
-Text PyramidRow(Integer indent, Integer top) {
+Text PyramidRow(Integer indent, Integer top)
+{
     Text row;
     for (Integer s = 1; s <= indent; ++s)
         row += "  ";
@@ -51,13 +55,15 @@ Text PyramidRow(Integer indent, Integer top) {
 }
 } // namespace
 
-void TFrm_Main::Btn_Pr2Click(TObject* /*Sender*/) {
+void TFrm_Main::Btn_Pr2Click(TObject* /*Sender*/)
+{
     for (Integer r = 1; r <= 5; ++r)
         Lst_Exa->Items().Add(PyramidRow(5 - r, r));
 }
 
 // The pyramid, then the same rows narrowing again below it: a diamond.
-void TFrm_Main::Btn_Pr3Click(TObject* /*Sender*/) {
+void TFrm_Main::Btn_Pr3Click(TObject* /*Sender*/)
+{
     for (Integer r = 1; r <= 5; ++r)
         Lst_Exa->Items().Add(PyramidRow(5 - r, r));
     for (Integer j = 1; j <= 4; ++j)
@@ -66,7 +72,8 @@ void TFrm_Main::Btn_Pr3Click(TObject* /*Sender*/) {
 
 // Twenty numbers into the list, then the largest and smallest read back from its lines. Only a
 // strictly greater or smaller value replaces the one kept.
-void TFrm_Main::Btn_Max_MinClick(TObject* /*Sender*/) {
+void TFrm_Main::Btn_Max_MinClick(TObject* /*Sender*/)
+{
     Lst_Exa->Items().Clear();
     for (Integer n = 1; n <= 20; ++n)
         Lst_Exa->Items().Add(IntToStr(Random(1000)));
@@ -85,6 +92,7 @@ void TFrm_Main::Btn_Max_MinClick(TObject* /*Sender*/) {
     Lst_Exa->Items().Add("Min = " + IntToStr(min));
 }
 
-void TFrm_Main::Btn_ClrClick(TObject* /*Sender*/) {
+void TFrm_Main::Btn_ClrClick(TObject* /*Sender*/)
+{
     Lst_Exa->Items().Clear();
 }

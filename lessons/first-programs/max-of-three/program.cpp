@@ -1,5 +1,5 @@
-#include "main.h"
 #include "shell/program.h"
+#include "main.h"
 
 int main(int argc, char** argv)
 {

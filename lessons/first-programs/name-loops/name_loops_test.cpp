@@ -8,20 +8,23 @@
 using NameLoops = LessonTest<TFrm_Main>;
 
 namespace {
-std::vector<std::string> Numbered(int from, int to) {
+std::vector<std::string> Numbered(int from, int to)
+{
     std::vector<std::string> lines;
     for (int n = from; n <= to; ++n)
         lines.push_back(std::to_string(n) + " = سعيد يوسف ");
     return lines;
 }
 
-std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b)
+{
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 } // namespace
 
-TEST_F(NameLoops, ButtonsAppendNumberedLinesUntilCleared) {
+TEST_F(NameLoops, ButtonsAppendNumberedLinesUntilCleared)
+{
     const auto forLines = Numbered(2, 6), whileLines = Numbered(1, 5);
     struct Case {
         std::vector<TButton*> presses;
@@ -48,7 +51,8 @@ TEST_F(NameLoops, ButtonsAppendNumberedLinesUntilCleared) {
     }
 }
 
-TEST_F(NameLoops, TheWindowAndItsControlsStandAtTheirPlaces) {
+TEST_F(NameLoops, TheWindowAndItsControlsStandAtTheirPlaces)
+{
     EXPECT_EQ(Utf8(form->Caption()), "مثال 6");
     struct Place {
         TControl* control;
@@ -65,7 +69,8 @@ TEST_F(NameLoops, TheWindowAndItsControlsStandAtTheirPlaces) {
 
 // The list inherits right to left from the window: lines to the right, and the scroll bar, once
 // the lines overflow, at the left edge.
-TEST_F(NameLoops, TheRightToLeftListAlignsRightWithItsScrollBarOnTheLeft) {
+TEST_F(NameLoops, TheRightToLeftListAlignsRightWithItsScrollBarOnTheLeft)
+{
     auto* list = static_cast<QListWidget*>(form->Lst_Name->Widget());
     Click(form->Btn_For);
     QApplication::processEvents();

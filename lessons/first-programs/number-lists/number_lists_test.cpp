@@ -8,27 +8,31 @@
 using NumberLists = LessonTest<TFrm_Main>;
 
 namespace {
-std::vector<std::string> Numbers(std::initializer_list<int> ns) {
+std::vector<std::string> Numbers(std::initializer_list<int> ns)
+{
     std::vector<std::string> lines;
     for (int n : ns)
         lines.push_back(std::to_string(n));
     return lines;
 }
 
-std::vector<std::string> Stepped(int from, int to, int step) {
+std::vector<std::string> Stepped(int from, int to, int step)
+{
     std::vector<std::string> lines;
     for (int n = from; n <= to; n += step)
         lines.push_back(std::to_string(n));
     return lines;
 }
 
-std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b)
+{
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 } // namespace
 
-TEST_F(NumberLists, ButtonsAppendTheirNumbersUntilCleared) {
+TEST_F(NumberLists, ButtonsAppendTheirNumbersUntilCleared)
+{
     const auto primes = Numbers({2,  3,  5,  7,  11, 13, 17, 19, 23, 29, 31, 37, 41,
                                  43, 47, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97});
     const auto odd = Stepped(1, 99, 2), even = Stepped(2, 100, 2);
@@ -58,7 +62,8 @@ TEST_F(NumberLists, ButtonsAppendTheirNumbersUntilCleared) {
     }
 }
 
-TEST_F(NumberLists, TheWindowAndItsControlsStandAtTheirPlaces) {
+TEST_F(NumberLists, TheWindowAndItsControlsStandAtTheirPlaces)
+{
     EXPECT_EQ(Utf8(form->Caption()), "مثال 8");
     struct Place {
         TControl* control;
@@ -77,7 +82,8 @@ TEST_F(NumberLists, TheWindowAndItsControlsStandAtTheirPlaces) {
 
 // The number list sets itself back to left to right inside the right-to-left window: its lines
 // align left and its scroll bar stands at the right edge.
-TEST_F(NumberLists, TheLeftToRightListKeepsItsScrollBarOnTheRight) {
+TEST_F(NumberLists, TheLeftToRightListKeepsItsScrollBarOnTheRight)
+{
     Click(form->Btn_Odd);
     QApplication::processEvents();
     auto* list = static_cast<QListWidget*>(form->Lst_No->Widget());

@@ -4,7 +4,8 @@
 using SumProduct = LessonTest<TFrm_Main>;
 
 // Each press replaces the box's text; nothing accumulates between presses.
-TEST_F(SumProduct, EachPressWritesItsResultInPlaceOfTheOld) {
+TEST_F(SumProduct, EachPressWritesItsResultInPlaceOfTheOld)
+{
     struct Case {
         std::vector<TButton*> presses;
         const char* result;
@@ -33,7 +34,8 @@ TEST_F(SumProduct, EachPressWritesItsResultInPlaceOfTheOld) {
     }
 }
 
-TEST_F(SumProduct, TheWindowAndItsControlsStandAtTheirPlaces) {
+TEST_F(SumProduct, TheWindowAndItsControlsStandAtTheirPlaces)
+{
     EXPECT_EQ(Utf8(form->Caption()), "مثال 7");
     struct Place {
         TControl* control;

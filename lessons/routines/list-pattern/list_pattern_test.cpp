@@ -9,7 +9,8 @@ using ListPattern = LessonTest<TForm1>;
 using Lines = std::vector<std::string>;
 
 namespace {
-std::string Spaces(int n) {
+std::string Spaces(int n)
+{
     return std::string(static_cast<size_t>(n), ' ');
 }
 
@@ -22,7 +23,8 @@ const Lines kTriangle = {
     Spaces(26) + "1" + Spaces(5) + "4" + Spaces(5) + "6" + Spaces(5) + "4" + Spaces(5) + "1",
 };
 
-Lines Repeated(int times) {
+Lines Repeated(int times)
+{
     Lines lines;
     for (int i = 0; i < times; ++i)
         lines.insert(lines.end(), kTriangle.begin(), kTriangle.end());
@@ -30,7 +32,8 @@ Lines Repeated(int times) {
 }
 } // namespace
 
-TEST_F(ListPattern, EachPressAppendsTheSameFiveRows) {
+TEST_F(ListPattern, EachPressAppendsTheSameFiveRows)
+{
     const size_t lengths[] = {39, 43, 45, 48, 51};
     for (size_t i = 0; i < kTriangle.size(); ++i)
         EXPECT_EQ(kTriangle[i].size(), lengths[i]) << "row " << i + 1;
@@ -42,7 +45,8 @@ TEST_F(ListPattern, EachPressAppendsTheSameFiveRows) {
 
 // 361 pixels hold 27 lines of 13: the sixth press overflows the box, and a scroll bar appears at
 // the right edge of this left-to-right list.
-TEST_F(ListPattern, OverflowingLinesBringAScrollBarAndStayInOrder) {
+TEST_F(ListPattern, OverflowingLinesBringAScrollBarAndStayInOrder)
+{
     auto* list = static_cast<QListWidget*>(form->ListBox1->Widget());
     for (int presses = 1; presses <= 5; ++presses)
         Click(form->Button1);
@@ -57,7 +61,8 @@ TEST_F(ListPattern, OverflowingLinesBringAScrollBarAndStayInOrder) {
 }
 
 // What lesson code and tests read of a list box besides its lines.
-TEST_F(ListPattern, TheListBoxSelectsOneLineAndRefusesPositionsOutsideItsLines) {
+TEST_F(ListPattern, TheListBoxSelectsOneLineAndRefusesPositionsOutsideItsLines)
+{
     Click(form->Button1);
     TListBox* box = form->ListBox1;
     EXPECT_EQ(box->ItemIndex(), -1);
@@ -78,7 +83,8 @@ TEST_F(ListPattern, TheListBoxSelectsOneLineAndRefusesPositionsOutsideItsLines) 
     EXPECT_EQ(Utf8(box->Items()[0]), kTriangle[1]);
 }
 
-TEST_F(ListPattern, TheWindowIsLeftToRightWithItsControlsAtTheirPlaces) {
+TEST_F(ListPattern, TheWindowIsLeftToRightWithItsControlsAtTheirPlaces)
+{
     EXPECT_EQ(Utf8(form->Caption()), "مثال 26");
     EXPECT_EQ(form->ListBox1->Widget()->geometry(), QRect(88, 8, 537, 361));
     EXPECT_EQ(form->Button1->Widget()->geometry(), QRect(344, 392, 75, 25));

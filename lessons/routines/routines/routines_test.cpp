@@ -5,7 +5,8 @@
 
 using Routines = LessonTest<TForm1>;
 
-TEST(Square, WrapsToTheLow32Bits) {
+TEST(Square, WrapsToTheLow32Bits)
+{
     struct Case {
         Integer x, square;
     };
@@ -29,7 +30,8 @@ struct Press {
     const char* text;  // the message box's text
 };
 
-TEST_F(Routines, EachPressShowsItsOwnPlainBox) {
+TEST_F(Routines, EachPressShowsItsOwnPlainBox)
+{
     const Press presses[] = {
         {&TForm1Base::Button1, "5", "25"},   {&TForm1Base::Button1, "", "25"},
         {&TForm1Base::Button1, "abc", "25"}, {&TForm1Base::Button1, "7", "25"},
@@ -50,13 +52,15 @@ TEST_F(Routines, EachPressShowsItsOwnPlainBox) {
     }
 }
 
-TEST_F(Routines, ShowOkShowsOkkk) {
+TEST_F(Routines, ShowOkShowsOkkk)
+{
     const auto boxes = AnswerBoxes([&] { form->ShowOk(); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "okkk");
 }
 
-TEST_F(Routines, WindowIsLeftToRightWithControlsAtTheirPlaces) {
+TEST_F(Routines, WindowIsLeftToRightWithControlsAtTheirPlaces)
+{
     EXPECT_EQ(Utf8(form->Caption()), "مثال 25");
     EXPECT_FALSE(form->UseRightToLeftAlignment());
     struct Place {

@@ -6,19 +6,23 @@
 
 TForm1* Form1 = nullptr;
 
-Integer Square(Integer x) {
+Integer Square(Integer x)
+{
     return WrappingMul(x, x);
 }
 
-void TForm1::ShowOk() {
+void TForm1::ShowOk()
+{
     ShowMessage("okkk");
 }
 
 // The function is called with the constant 5; Edit1 is never read.
-void TForm1::Button1Click(TObject* /*Sender*/) {
+void TForm1::Button1Click(TObject* /*Sender*/)
+{
     ShowMessage(IntToStr(Square(5)));
 }
 
-void TForm1::Button2Click(TObject* /*Sender*/) {
+void TForm1::Button2Click(TObject* /*Sender*/)
+{
     ShowOk();
 }

@@ -24,7 +24,8 @@ struct Case {
 constexpr const char* kStart = nullptr;
 constexpr const char* kKept = "kept";
 
-void Check(TFrm_Main* form, TEdit* result, TEdit* other, const Case& c) {
+void Check(TFrm_Main* form, TEdit* result, TEdit* other, const Case& c)
+{
     auto fill = [](TEdit* box, const char* text, const char* start) {
         box->SetText(T(text ? text : start));
     };
@@ -205,17 +206,20 @@ const Case kMathCases[] = {
 };
 // clang-format on
 
-TEST_F(MathFunctions, OrdinalButtonsWriteOnlyTheirResultBox) {
+TEST_F(MathFunctions, OrdinalButtonsWriteOnlyTheirResultBox)
+{
     for (const Case& c : kOrdinalCases)
         Check(form, form->Edt_OrdRes, form->Edt_Res, c);
 }
 
-TEST_F(MathFunctions, MathButtonsWriteOnlyTheirResultBox) {
+TEST_F(MathFunctions, MathButtonsWriteOnlyTheirResultBox)
+{
     for (const Case& c : kMathCases)
         Check(form, form->Edt_Res, form->Edt_OrdRes, c);
 }
 
-TEST_F(MathFunctions, StartTexts) {
+TEST_F(MathFunctions, StartTexts)
+{
     EXPECT_EQ(Utf8(form->Caption()), "مثال 10");
     EXPECT_EQ(TextOf(form->Edt_Ord1), "5");
     EXPECT_EQ(TextOf(form->Edt_Ord2), "3");
@@ -225,7 +229,8 @@ TEST_F(MathFunctions, StartTexts) {
     EXPECT_EQ(TextOf(form->Edt_Res), "");
 }
 
-TEST_F(MathFunctions, RealTextsFollowTheRegionalSeparator) {
+TEST_F(MathFunctions, RealTextsFollowTheRegionalSeparator)
+{
     SetDecimalSeparator(',');
     Check(form, form->Edt_Res, form->Edt_OrdRes,
           {&TFrm_MainBase::Btn_F2S, kStart, kStart, kStart, kStart, "9,9"});
@@ -239,7 +244,8 @@ TEST_F(MathFunctions, RealTextsFollowTheRegionalSeparator) {
 
 // The quick loops against the plain ones: every small input, then inputs spread over the
 // range, where wrapped squares and products are the interesting part.
-TEST(MathLoops, QuickLoopsGiveThePlainResults) {
+TEST(MathLoops, QuickLoopsGiveThePlainResults)
+{
     for (Integer n = -3; n <= 3000; ++n) {
         ASSERT_EQ(QuickFactorial(n), PlainFactorial(n)) << n;
         ASSERT_EQ(QuickWholeSquareRoot(n), PlainWholeSquareRoot(n)) << n;
@@ -262,7 +268,8 @@ TEST(MathLoops, QuickLoopsGiveThePlainResults) {
 
 // Numbers whose wrapped square equals them for an i above 46340, the square root search's
 // surprise: the search gives the largest such i up to N.
-TEST(MathLoops, WholeSquareRootFindsWrappedSquares) {
+TEST(MathLoops, WholeSquareRootFindsWrappedSquares)
+{
     for (const Integer i : {46341, 65537, 100000, 123457, 2000001}) {
         const Integer n = WrappingMul(i, i);
         if (n < 0)

@@ -1,7 +1,8 @@
 #include "shell/program.h"
 #include "main.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     Program program(argc, argv, ProgramIcon::Window);
     program.CreateForm(Frm_Main);
     return program.Run();

@@ -16,7 +16,8 @@ struct Press {
 
 // Sets the boxes, puts " " into Edt_Res, presses the button and checks the result box; no
 // button may ever open a box.
-void Check(TFrm_Main* form, const Press& p) {
+void Check(TFrm_Main* form, const Press& p)
+{
     TButton* button = form->*p.button;
     SCOPED_TRACE(Utf8(button->Caption()) + ": [" + (p.s1 ? p.s1 : "start") + "] [" +
                  (p.s2 ? p.s2 : "start") + "]");
@@ -38,7 +39,8 @@ constexpr ButtonField Concat = &TFrm_MainBase::Btn_Concat, CopyB = &TFrm_MainBas
                       Rev2 = &TFrm_MainBase::Button1, WC = &TFrm_MainBase::Btn_WC,
                       LC = &TFrm_MainBase::Btn_LC, LR = &TFrm_MainBase::Btn_LR;
 
-TEST_F(StringFunctions, StartTexts) {
+TEST_F(StringFunctions, StartTexts)
+{
     EXPECT_EQ(TextOf(form->Edt_S1), "ABCDEF");
     EXPECT_EQ(TextOf(form->Edt_S2), " GHIJKL");
     EXPECT_EQ(TextOf(form->Edt_Res), " ");
@@ -62,7 +64,8 @@ TEST_F(StringFunctions, StartTexts) {
         Check(form, p);
 }
 
-TEST_F(StringFunctions, PositionsAndCountsAreClampedToTheTexts) {
+TEST_F(StringFunctions, PositionsAndCountsAreClampedToTheTexts)
+{
     const Press presses[] = {
         // one character
         {CopyB, "A", " GHIJKL", ""},
@@ -136,7 +139,8 @@ TEST_F(StringFunctions, PositionsAndCountsAreClampedToTheTexts) {
         Check(form, p);
 }
 
-TEST_F(StringFunctions, SecondReversalGrowsTheResultBoxOneCharacterAtATime) {
+TEST_F(StringFunctions, SecondReversalGrowsTheResultBoxOneCharacterAtATime)
+{
     std::vector<std::string> seen;
     form->Edt_Res->OnChange = [&](TObject*) { seen.push_back(TextOf(form->Edt_Res)); };
     form->Edt_S1->SetText(" ab"_t);
@@ -145,7 +149,8 @@ TEST_F(StringFunctions, SecondReversalGrowsTheResultBoxOneCharacterAtATime) {
     EXPECT_EQ(seen, steps);
 }
 
-TEST_F(StringFunctions, ButtonsReadTheBoxesAfreshAndWriteOnlyTheResult) {
+TEST_F(StringFunctions, ButtonsReadTheBoxesAfreshAndWriteOnlyTheResult)
+{
     Click(form->Btn_Concat);
     form->Edt_S1->SetText("X"_t);
     Click(form->Btn_Concat);
@@ -154,7 +159,8 @@ TEST_F(StringFunctions, ButtonsReadTheBoxesAfreshAndWriteOnlyTheResult) {
     EXPECT_EQ(TextOf(form->Edt_S2), " GHIJKL");
 }
 
-TEST_F(StringFunctions, WindowAndControlsAtTheirPlaces) {
+TEST_F(StringFunctions, WindowAndControlsAtTheirPlaces)
+{
     EXPECT_EQ(Utf8(form->Caption()), "مثال 11");
     struct Place {
         TControl* control;
