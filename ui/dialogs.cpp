@@ -13,6 +13,8 @@ void RunBox(QMessageBox::Icon icon, const Text& message)
     QPointer<QWidget> focus = QApplication::focusWidget();
     QMessageBox box(icon, ToQString(Application ? Application->Title() : Text()),
                     ToQString(message), QMessageBox::Ok);
+    // The text is shown as it is: a typed "<b>" in an error message is no markup.
+    box.setTextFormat(Qt::PlainText);
     box.setLayoutDirection(Qt::LeftToRight);
     box.setWindowModality(Qt::ApplicationModal);
     box.setObjectName(icon == QMessageBox::NoIcon ? "MessageBox" : "ErrorBox");

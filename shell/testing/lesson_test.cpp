@@ -3,7 +3,19 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTextDocumentFragment>
 #include <QTimer>
+
+namespace {
+// The text as the box shows it: a text the box takes for markup reads without its tags.
+std::string ShownText(const QMessageBox* box)
+{
+    const QString text = box->text();
+    const bool markup = box->textFormat() == Qt::RichText ||
+                        (box->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    return (markup ? QTextDocumentFragment::fromHtml(text).toPlainText() : text).toStdString();
+}
+} // namespace
 
 std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action)
 {
@@ -14,7 +26,7 @@ std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action)
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        seen.push_back({box->windowTitle().toStdString(), box->text().toStdString(),
+        seen.push_back({box->windowTitle().toStdString(), ShownText(box),
                         box->icon() == QMessageBox::Critical});
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });

@@ -15,8 +15,8 @@
 // A message box that opened while a test action ran, and was answered with OK.
 struct SeenBox {
     std::string title; // UTF-8, for readable failures
-    std::string text;
-    bool error; // the stop icon of the error box
+    std::string text;  // as the box shows it
+    bool error;        // the stop icon of the error box
 };
 
 // Runs the action and answers every message box that opens meanwhile with its OK button.

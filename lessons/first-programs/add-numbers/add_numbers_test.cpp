@@ -25,6 +25,7 @@ TEST_F(AddNumbers, AddsOrReportsTheFirstBadBox)
         {"2147483648", "1", " ", "'2147483648' is not a valid integer value."},
         {"x", "y", " ", "'x' is not a valid integer value."},
         {"1", "", " ", "'' is not a valid integer value."},
+        {"<b>1</b>", "2", " ", "'<b>1</b>' is not a valid integer value."},
     };
     for (const Sum& c : cases) {
         SCOPED_TRACE(std::string(c.no1) + " + " + c.no2);
