@@ -59,6 +59,39 @@ TEST_F(MaxOfThree, ReadsTheRegionalSeparator)
     SetDecimalSeparator('.');
 }
 
+// The first button keeps 64-bit reals, the second compares what the conversion gives.
+TEST_F(MaxOfThree, OnlyTheSecondButtonComparesAtFullPrecision)
+{
+    Check(form, form->Btn_MAx, {"1.0000000000000000002", "1", "0", "1", nullptr});
+    Check(form, form->Btn_Max2,
+          {"1.0000000000000000002", "1", "0", "1.0000000000000000002", nullptr});
+    Check(form, form->Btn_MAx, {"1", "1E400", "2", " ", "Floating point overflow."});
+    Check(form, form->Btn_Max2, {"1", "1E400", "2", "1E400", nullptr});
+}
+
+TEST_F(MaxOfThree, WindowAndControlsAtTheirPlaces)
+{
+    EXPECT_EQ(Utf8(form->Caption()), "مثال 3");
+    EXPECT_TRUE(form->UseRightToLeftAlignment());
+    struct Place {
+        TControl* control;
+        int left, top, width, height;
+        bool rightToLeft;
+    };
+    const Place places[] = {
+        {form->Edt_No1, 200, 32, 121, 21, false}, {form->Edt_No2, 200, 64, 121, 21, false},
+        {form->Edt_No3, 200, 88, 121, 21, false}, {form->Edt_Max, 200, 168, 121, 21, false},
+        {form->Btn_MAx, 232, 256, 75, 25, false}, {form->Btn_Max2, 232, 296, 75, 25, true},
+    };
+    for (const Place& p : places) {
+        EXPECT_EQ(p.control->Widget()->geometry(), QRect(p.left, p.top, p.width, p.height))
+            << Utf8(p.control->Name());
+        EXPECT_EQ(p.control->UseRightToLeftAlignment(), p.rightToLeft) << Utf8(p.control->Name());
+    }
+    EXPECT_EQ(TextOf(form->Edt_Max), " ");
+    EXPECT_EQ(form->Widget()->focusWidget(), form->Edt_No1->Widget());
+}
+
 TEST_F(MaxOfThree, StartTextsGiveFive)
 {
     Click(form->Btn_MAx);

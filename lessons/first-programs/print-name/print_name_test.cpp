@@ -17,3 +17,12 @@ TEST_F(PrintName, EachClickWritesTheNameAlone)
     Click(form->Btn_Name);
     EXPECT_EQ(TextOf(form->Edt_Name), "سعيد ناجي يوسف");
 }
+
+TEST_F(PrintName, BothControlsAreRightToLeftAtTheirPlaces)
+{
+    EXPECT_EQ(Utf8(form->Caption()), "مثال 1");
+    EXPECT_EQ(form->Btn_Name->Widget()->geometry(), QRect(304, 200, 75, 25));
+    EXPECT_EQ(form->Edt_Name->Widget()->geometry(), QRect(280, 128, 121, 21));
+    EXPECT_TRUE(form->Btn_Name->UseRightToLeftAlignment());
+    EXPECT_TRUE(form->Edt_Name->UseRightToLeftAlignment());
+}
