@@ -89,3 +89,17 @@ TEST_F(LoopPatterns, TheWindowAndItsControlsStandAtTheirPlaces)
     EXPECT_FALSE(form->Lst_Exa->UseRightToLeftAlignment());
     EXPECT_TRUE(form->Btn_Feb->UseRightToLeftAlignment());
 }
+
+// The Tab key follows the lesson's order, not the places on the window: Fibonacci, the top
+// button, comes last.
+TEST_F(LoopPatterns, TabMovesAlongTheLessonsOrder)
+{
+    const TControl* order[] = {form->Lst_Exa, form->Btn_Seq, form->Btn_Pr,  form->Btn_Max_Min,
+                               form->Btn_Clr, form->Btn_Pr2, form->Btn_Pr3, form->Btn_Feb};
+    for (const TControl* expected : order) {
+        QWidget* focused = form->Widget()->focusWidget();
+        ASSERT_EQ(focused, expected->Widget()) << Utf8(expected->Name());
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    EXPECT_EQ(form->Widget()->focusWidget(), form->Lst_Exa->Widget());
+}

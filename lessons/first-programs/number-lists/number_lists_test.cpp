@@ -93,3 +93,17 @@ TEST_F(NumberLists, TheLeftToRightListKeepsItsScrollBarOnTheRight)
     ASSERT_TRUE(bar->isVisible());
     EXPECT_GT(bar->mapTo(list, QPoint(0, 0)).x(), list->width() / 2);
 }
+
+// The Tab key follows the lesson's order, not the places on the window: the clear button comes
+// second and the list last.
+TEST_F(NumberLists, TabMovesAlongTheLessonsOrder)
+{
+    const TControl* order[] = {form->Btn_Pri, form->Btn_Clear, form->Btn_Odd, form->Btn_Even,
+                               form->Lst_No};
+    for (const TControl* expected : order) {
+        QWidget* focused = form->Widget()->focusWidget();
+        ASSERT_EQ(focused, expected->Widget()) << Utf8(expected->Name());
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    EXPECT_EQ(form->Widget()->focusWidget(), form->Btn_Pri->Widget());
+}

@@ -51,3 +51,16 @@ TEST_F(SumProduct, TheWindowAndItsControlsStandAtTheirPlaces)
     }
     EXPECT_EQ(TextOf(form->Edt_Res), " ");
 }
+
+// The Tab key follows the lesson's order: the product button, placed between the other two,
+// comes last.
+TEST_F(SumProduct, TabMovesAlongTheLessonsOrder)
+{
+    const TControl* order[] = {form->Btn_Sum, form->Edt_Res, form->Btn_Clear, form->Btn_Fac};
+    for (const TControl* expected : order) {
+        QWidget* focused = form->Widget()->focusWidget();
+        ASSERT_EQ(focused, expected->Widget()) << Utf8(expected->Name());
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    EXPECT_EQ(form->Widget()->focusWidget(), form->Btn_Sum->Widget());
+}
