@@ -3,6 +3,7 @@
 #include "runtime/integer.h"
 #include "shell/testing/lesson_test.h"
 
+#include <chrono>
 #include <random>
 
 using MathFunctions = LessonTest<TFrm_Main>;
@@ -240,6 +241,23 @@ TEST_F(MathFunctions, RealTextsFollowTheRegionalSeparator)
     Check(form, form->Edt_Res, form->Edt_OrdRes,
           {&TFrm_MainBase::Btn_Frac, kStart, kStart, "-2,7", kStart, "-0,7"});
     SetDecimalSeparator('.');
+}
+
+// The loop buttons at their largest inputs, where the plain loops take seconds: each click
+// must come back at once, for the window holds no input while a handler runs.
+TEST_F(MathFunctions, LoopButtonsAnswerAtOnce)
+{
+    const Case cases[] = {
+        {&TFrm_MainBase::Btn_Sqrt3, kStart, kStart, "2147483647", kStart, "0"},
+        {&TFrm_MainBase::Btn_Sqrt3, kStart, kStart, "1073741824", kStart, "1073709056"},
+        {&TFrm_MainBase::Btn_Fact, kStart, kStart, "2147483647", kStart, "0"},
+        {&TFrm_MainBase::Btn_Pwr2, kStart, kStart, "3", "2147483647", "-1431655765"},
+    };
+    for (const Case& c : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        Check(form, form->Edt_Res, form->Edt_OrdRes, c);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    }
 }
 
 // The quick loops against the plain ones: every small input, then inputs spread over the
