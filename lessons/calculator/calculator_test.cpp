@@ -242,11 +242,32 @@ TEST_F(CalculatorTest, OperationButtonsAndEqualsSetTheState)
     PressAll("/");
     EXPECT_TRUE(Pending('/'));
     EXPECT_EQ(PendingOperations(), 1);
-    PressAll("2=");
+    PressAll("2.5=");
     EXPECT_TRUE(NewNumber());
     EXPECT_TRUE(Pending('/'));
     EXPECT_EQ(No1(), 2.5);
-    EXPECT_EQ(No2(), 2.0);
+    EXPECT_EQ(No2(), 2.5);
+    // "=" leaves DotTyped alone: the point is taken for a new number, refused once a digit
+    // has started one.
+    EXPECT_TRUE(DotTyped());
+    PressAll("3.");
+    EXPECT_EQ(TextOf(form->Edt_Result), "3");
+}
+
+// Showing the window again starts the machine over and leaves the display as it is.
+TEST_F(CalculatorTest, ShowingTheWindowResetsTheStateNotTheDisplay)
+{
+    PressAll("5+3.");
+    form->Hide();
+    form->Show();
+    EXPECT_EQ(TextOf(form->Edt_Result), "3.");
+    EXPECT_EQ(PendingOperations(), 0);
+    EXPECT_FALSE(NewNumber());
+    EXPECT_FALSE(DotTyped());
+    EXPECT_EQ(No1(), 0.0);
+    EXPECT_EQ(No2(), 0.0);
+    PressAll("=");
+    EXPECT_EQ(TextOf(form->Edt_Result), "3.");
 }
 
 // Chains of "=" pass the 64-bit range: the result shows, storing it fails.
@@ -320,6 +341,10 @@ TEST_F(CalculatorTest, TheKeyFilterLetsOnlyDigitsAndPointsThrough)
         QTest::keyClick(edit, k.key, k.modifiers);
         EXPECT_EQ(TextOf(form->Edt_Result), k.shown) << QTest::toString(k.key);
     }
+    // An Arabic letter is a character of the code page above 127: a space as well.
+    form->Edt_Result->SetText("4"_t);
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString::fromUtf8("ب"), {});
+    EXPECT_EQ(TextOf(form->Edt_Result), "4 ");
     // Keys without a character keep their work: the caret moves, Delete deletes.
     form->Edt_Result->SetText("123"_t);
     QTest::keyClick(edit, Qt::Key_Home);
@@ -347,6 +372,8 @@ TEST_F(CalculatorTest, WindowAndControlsAtTheirPlaces)
 {
     EXPECT_EQ(Utf8(form->Caption()), "مثال 23");
     EXPECT_EQ(form->Widget()->size(), QSize(412, 299));
+    EXPECT_EQ(form->Left(), 285);
+    EXPECT_EQ(form->Top(), 159);
     const Qt::WindowFlags flags = form->Widget()->windowFlags();
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(form->Widget()->focusWidget(), form->Edt_Result->Widget());
@@ -356,22 +383,37 @@ TEST_F(CalculatorTest, WindowAndControlsAtTheirPlaces)
         int left, top, width, height;
         int fontHeight; // the negative stored height
     };
-    for (const Place& p :
-         {Place{form->Edt_Result, 16, 16, 369, 30, -19}, Place{form->Btn_7, 16, 72, 75, 25, -11},
-          Place{form->Btn_9, 192, 72, 75, 25, -11}, Place{form->Btn_1, 16, 136, 75, 25, -11},
-          Place{form->Btn_Sign, 16, 168, 75, 25, -16}, Place{form->Btn_0, 104, 168, 75, 25, -11},
-          Place{form->Btn_Dot, 192, 168, 75, 25, -11}, Place{form->Btn_Add, 312, 72, 75, 25, -16},
-          Place{form->Btn_Div, 312, 168, 75, 25, -16},
-          Place{form->Btn_Result, 312, 216, 75, 49, -16}, Place{form->Btn_AC, 72, 216, 75, 41, -16},
-          Place{form->Btn_C, 152, 216, 75, 41, -16}}) {
+    // In tab order: Tab walks the display, the digit block, the operations, "=", "AC", "C".
+    const Place places[] = {
+        {form->Edt_Result, 16, 16, 369, 30, -19}, {form->Btn_7, 16, 72, 75, 25, -11},
+        {form->Btn_8, 104, 72, 75, 25, -11},      {form->Btn_9, 192, 72, 75, 25, -11},
+        {form->Btn_4, 16, 104, 75, 25, -11},      {form->Btn_5, 104, 104, 75, 25, -11},
+        {form->Btn_6, 192, 104, 75, 25, -11},     {form->Btn_1, 16, 136, 75, 25, -11},
+        {form->Btn_2, 104, 136, 75, 25, -11},     {form->Btn_3, 192, 136, 75, 25, -11},
+        {form->Btn_Sign, 16, 168, 75, 25, -16},   {form->Btn_0, 104, 168, 75, 25, -11},
+        {form->Btn_Dot, 192, 168, 75, 25, -11},   {form->Btn_Add, 312, 72, 75, 25, -16},
+        {form->Btn_Min, 312, 104, 75, 25, -16},   {form->Btn_Mul, 312, 136, 75, 25, -16},
+        {form->Btn_Div, 312, 168, 75, 25, -16},   {form->Btn_Result, 312, 216, 75, 49, -16},
+        {form->Btn_AC, 72, 216, 75, 41, -16},     {form->Btn_C, 152, 216, 75, 41, -16}};
+    const Place* previous = nullptr;
+    for (const Place& p : places) {
         SCOPED_TRACE(Utf8(p.control->Name()));
         EXPECT_EQ(p.control->Widget()->geometry(), QRect(p.left, p.top, p.width, p.height));
         EXPECT_FALSE(p.control->UseRightToLeftAlignment());
         EXPECT_EQ(p.control->Font().Height(), p.fontHeight);
+        if (previous) {
+            EXPECT_EQ(previous->control->Widget()->nextInFocusChain(), p.control->Widget());
+        }
+        previous = &p;
     }
     EXPECT_TRUE(form->Btn_Dot->Font().Style().count(fsBold));
     EXPECT_FALSE(form->Btn_7->Font().Style().count(fsBold));
 
+    const TFont& font = form->Edt_Result->Font();
+    EXPECT_EQ(font.Name(), "Arial");
+    EXPECT_EQ(font.Color(), clNavy);
+    EXPECT_EQ(font.Charset(), ARABIC_CHARSET);
+    EXPECT_EQ(form->Edt_Result->Color(), clLime);
     const QWidget* display = form->Edt_Result->Widget();
     EXPECT_EQ(display->font().pixelSize(), 19);
     EXPECT_TRUE(display->font().bold());
