@@ -128,7 +128,7 @@ int Run(int argc, char** argv, pid_t& xvfb, pid_t& wm, pid_t& program)
     Display* d = XOpenDisplay(display.c_str());
     if (!d)
         Fail("cannot open " + display);
-    wm = Spawn({"openbox", "--sm-disable"}, display);
+    wm = Spawn({"sh", "-c", "exec openbox --sm-disable 2>/dev/null"}, display);
     const Window root = DefaultRootWindow(d);
     if (!WaitForWindowManager(d, 10000))
         Fail("openbox did not start");
