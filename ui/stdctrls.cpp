@@ -28,7 +28,8 @@ TButton::TButton(TComponent* AOwner)
 void TButton::SetCaption(const Text& v)
 {
     caption_ = v;
-    button_->setText(ToQString(v));
+    // Qt would read "&" as the mark of a shortcut letter; captions show it as it is.
+    button_->setText(ToQString(v).replace('&', "&&"));
     UpdateAccessibility();
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <cmath>
 #include <cstdlib>
@@ -85,6 +86,13 @@ TEST_F(WindowLibrary, EveryControlIsNamedToTheAccessibilityBus)
         EXPECT_EQ(a->text(QAccessible::Description).toStdString(), Utf8(e.control->Name()));
         EXPECT_TRUE(a->rect().isValid());
     }
+    // An "&" in a caption is shown as it is, not taken as the mark of a shortcut letter.
+    form->Btn_Show->SetCaption("Save & go"_t);
+    EXPECT_EQ(static_cast<QPushButton*>(form->Btn_Show->Widget())->text(), "Save && go");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Btn_Show->Widget())
+                  ->text(QAccessible::Name)
+                  .toStdString(),
+              "Save & go");
     QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(form->Edt_Own->Widget());
     EXPECT_EQ(edit->text(QAccessible::Value).toStdString(), "12");
 }

@@ -2,6 +2,7 @@
 
 #include "runtime/convert.h"
 #include "runtime/integer.h"
+#include "runtime/cp1256.h"
 #include "ui/dialogs.h"
 
 TForm1* Form1 = nullptr;
@@ -13,7 +14,7 @@ Integer Square(Integer x)
 
 void TForm1::ShowOk()
 {
-    ShowMessage("okkk");
+    ShowMessage("okkk"_t);
 }
 
 // The function is called with the constant 5; Edit1 is never read.
