@@ -25,6 +25,7 @@ function(add_lesson NAME)
   target_link_libraries(${windows} PUBLIC shell)
 
   if(NOT L_NO_PROGRAM)
+    set_property(GLOBAL APPEND PROPERTY LESSON_PROGRAMS ${NAME})
     add_executable(${NAME} program.cpp)
     target_link_libraries(${NAME} PRIVATE ${windows})
     set_target_properties(${NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
