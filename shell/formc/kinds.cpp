@@ -4,9 +4,6 @@ namespace {
 using V = ValueType;
 
 const std::string kNotify = "TObject* Sender";
-const std::string kMouse =
-    "TObject* Sender, TMouseButton Button, TShiftState Shift, Integer X, Integer Y";
-
 // Settings every control has.
 std::map<std::string, ValueType> ControlSettings(std::map<std::string, ValueType> own)
 {
@@ -68,7 +65,6 @@ std::map<std::string, KindInfo> MakeKinds()
                      false,
                      FocusSettings({{"Items", V::TextList}, {"ItemHeight", V::Integer}}),
                      {}};
-    (void)kMouse;
     return k;
 }
 } // namespace
