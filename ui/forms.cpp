@@ -204,7 +204,7 @@ void TForm::FrameChanged()
 {
     // The window manager tells its frame only after it has taken the window: the client area is
     // then fitted again so that the frame measures the stored outer size.
-    if (!form_->isVisible() || windowState_ != wsNormal)
+    if (!form_->isVisible() || form_->windowState() != Qt::WindowNoState)
         return;
     const QMargins m = form_->Frame();
     if (m == form_->appliedFrame)

@@ -4,6 +4,7 @@ namespace {
 using V = ValueType;
 
 const std::string kNotify = "TObject* Sender";
+
 // Settings every control has.
 std::map<std::string, ValueType> ControlSettings(std::map<std::string, ValueType> own)
 {
