@@ -306,6 +306,9 @@ void Generate(const std::vector<Object>& objects, const std::string& formPath,
     std::map<std::string, std::pair<std::string, int>> handlers; // name -> parameters, line
     std::set<std::string> names = {window.name};
     std::ostringstream body;
+    // Compiler messages about a statement point at the description's line it came from; one
+    // line of a description makes several statements, so each gets its own mark.
+    auto mark = [&](int line) { body << "#line " << line << " \"" << formPath << "\"\n"; };
 
     for (const Object& o : objects) {
         const bool isWindow = &o == &objects.front();
@@ -323,6 +326,7 @@ void Generate(const std::vector<Object>& objects, const std::string& formPath,
         }
         const std::string self = isWindow ? "this" : o.name;
         if (!isWindow) {
+            mark(o.line);
             body << "    " << o.name << " = new " << o.kind << "(this);\n";
             body << "    " << o.name << "->SetName(" << CString(o.name) << ");\n";
             body << "    " << o.name << "->SetParent("
@@ -331,7 +335,7 @@ void Generate(const std::vector<Object>& objects, const std::string& formPath,
             body << "    SetName(" << CString(o.name) << ");\n";
         }
         for (const Setting& s : o.settings) {
-            body << "#line " << s.line << " \"" << formPath << "\"\n";
+            mark(s.line);
             if (const auto e = k->second.events.find(s.name); e != k->second.events.end()) {
                 if (s.value.kind != Token::Word || !IsIdentifier(s.value.text))
                     throw FormError(s.line, "event '" + s.name + "' wants a handler name");
