@@ -378,33 +378,44 @@ TEST_F(CalculatorTest, WindowAndControlsAtTheirPlaces)
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(form->Widget()->focusWidget(), form->Edt_Result->Widget());
 
-    struct Place {
-        TControl* control;
-        int left, top, width, height;
+    // Every control sets itself back to left to right and carries its own font.
+    struct Key {
+        Place place;
         int fontHeight; // the negative stored height
     };
     // In tab order: Tab walks the display, the digit block, the operations, "=", "AC", "C".
-    const Place places[] = {
-        {form->Edt_Result, 16, 16, 369, 30, -19}, {form->Btn_7, 16, 72, 75, 25, -11},
-        {form->Btn_8, 104, 72, 75, 25, -11},      {form->Btn_9, 192, 72, 75, 25, -11},
-        {form->Btn_4, 16, 104, 75, 25, -11},      {form->Btn_5, 104, 104, 75, 25, -11},
-        {form->Btn_6, 192, 104, 75, 25, -11},     {form->Btn_1, 16, 136, 75, 25, -11},
-        {form->Btn_2, 104, 136, 75, 25, -11},     {form->Btn_3, 192, 136, 75, 25, -11},
-        {form->Btn_Sign, 16, 168, 75, 25, -16},   {form->Btn_0, 104, 168, 75, 25, -11},
-        {form->Btn_Dot, 192, 168, 75, 25, -11},   {form->Btn_Add, 312, 72, 75, 25, -16},
-        {form->Btn_Min, 312, 104, 75, 25, -16},   {form->Btn_Mul, 312, 136, 75, 25, -16},
-        {form->Btn_Div, 312, 168, 75, 25, -16},   {form->Btn_Result, 312, 216, 75, 49, -16},
-        {form->Btn_AC, 72, 216, 75, 41, -16},     {form->Btn_C, 152, 216, 75, 41, -16}};
-    const Place* previous = nullptr;
-    for (const Place& p : places) {
-        SCOPED_TRACE(Utf8(p.control->Name()));
-        EXPECT_EQ(p.control->Widget()->geometry(), QRect(p.left, p.top, p.width, p.height));
-        EXPECT_FALSE(p.control->UseRightToLeftAlignment());
-        EXPECT_EQ(p.control->Font().Height(), p.fontHeight);
+    const Key keys[] = {
+        {{form->Edt_Result, 16, 16, 369, 30, false}, -19},
+        {{form->Btn_7, 16, 72, 75, 25, false}, -11},
+        {{form->Btn_8, 104, 72, 75, 25, false}, -11},
+        {{form->Btn_9, 192, 72, 75, 25, false}, -11},
+        {{form->Btn_4, 16, 104, 75, 25, false}, -11},
+        {{form->Btn_5, 104, 104, 75, 25, false}, -11},
+        {{form->Btn_6, 192, 104, 75, 25, false}, -11},
+        {{form->Btn_1, 16, 136, 75, 25, false}, -11},
+        {{form->Btn_2, 104, 136, 75, 25, false}, -11},
+        {{form->Btn_3, 192, 136, 75, 25, false}, -11},
+        {{form->Btn_Sign, 16, 168, 75, 25, false}, -16},
+        {{form->Btn_0, 104, 168, 75, 25, false}, -11},
+        {{form->Btn_Dot, 192, 168, 75, 25, false}, -11},
+        {{form->Btn_Add, 312, 72, 75, 25, false}, -16},
+        {{form->Btn_Min, 312, 104, 75, 25, false}, -16},
+        {{form->Btn_Mul, 312, 136, 75, 25, false}, -16},
+        {{form->Btn_Div, 312, 168, 75, 25, false}, -16},
+        {{form->Btn_Result, 312, 216, 75, 49, false}, -16},
+        {{form->Btn_AC, 72, 216, 75, 41, false}, -16},
+        {{form->Btn_C, 152, 216, 75, 41, false}, -16},
+    };
+    const Key* previous = nullptr;
+    for (const Key& k : keys) {
+        SCOPED_TRACE(Utf8(k.place.control->Name()));
+        ExpectPlaces({k.place});
+        EXPECT_EQ(k.place.control->Font().Height(), k.fontHeight);
         if (previous) {
-            EXPECT_EQ(previous->control->Widget()->nextInFocusChain(), p.control->Widget());
+            EXPECT_EQ(previous->place.control->Widget()->nextInFocusChain(),
+                      k.place.control->Widget());
         }
-        previous = &p;
+        previous = &k;
     }
     EXPECT_TRUE(form->Btn_Dot->Font().Style().count(fsBold));
     EXPECT_FALSE(form->Btn_7->Font().Style().count(fsBold));

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QRect>
 #include <QTextDocumentFragment>
 #include <QTimer>
 
@@ -66,4 +67,17 @@ std::vector<std::string> LinesOf(const TListBox* list)
 Text T(const std::string& utf8)
 {
     return Cp1256FromUtf8(utf8);
+}
+
+void ExpectPlaces(const std::vector<Place>& places)
+{
+    for (const Place& p : places) {
+        const std::string name = Utf8(p.control->Name());
+        // QRect prints as raw bytes: the message spells the place out.
+        const QRect r = p.control->Widget()->geometry();
+        EXPECT_EQ(r, QRect(p.left, p.top, p.width, p.height))
+            << name << " stands at " << r.left() << ", " << r.top() << " size " << r.width()
+            << " x " << r.height();
+        EXPECT_EQ(p.control->UseRightToLeftAlignment(), p.rightToLeft) << name;
+    }
 }

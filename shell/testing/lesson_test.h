@@ -33,6 +33,16 @@ std::vector<std::string> LinesOf(const TListBox* list);
 // A Windows-1256 text from UTF-8 source.
 Text T(const std::string& utf8);
 
+// A control's place and size in its window's table (pixels at 96 dpi) and its reading order.
+struct Place {
+    TControl* control;
+    int left, top, width, height;
+    bool rightToLeft;
+};
+// Every control stands exactly at its table place and reads in its direction; a failure names
+// the control.
+void ExpectPlaces(const std::vector<Place>& places);
+
 // Builds the window T from its description through the application object, as the shell does,
 // shows it, and frees it after the test.
 template <class T> class LessonTest : public ::testing::Test {

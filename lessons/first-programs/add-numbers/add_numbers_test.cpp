@@ -56,17 +56,10 @@ TEST_F(AddNumbers, AnswersTheNextClickAfterTheErrorBox)
 
 TEST_F(AddNumbers, BoxesAreRightToLeftAtTheirPlaces)
 {
-    struct Place {
-        TControl* control;
-        int left, top, width, height;
-    };
-    for (const Place& p :
-         {Place{form->Edt_No1, 176, 80, 121, 21}, Place{form->Edt_No2, 336, 80, 121, 21},
-          Place{form->Edt_Result, 264, 128, 121, 21}, Place{form->Btn_Add, 280, 208, 75, 25}}) {
-        const QRect r = p.control->Widget()->geometry();
-        EXPECT_EQ(r, QRect(p.left, p.top, p.width, p.height)) << Utf8(p.control->Name());
-        EXPECT_TRUE(p.control->UseRightToLeftAlignment());
-    }
+    ExpectPlaces({{form->Edt_No1, 176, 80, 121, 21, true},
+                  {form->Edt_No2, 336, 80, 121, 21, true},
+                  {form->Edt_Result, 264, 128, 121, 21, true},
+                  {form->Btn_Add, 280, 208, 75, 25, true}});
     auto* edit = static_cast<QLineEdit*>(form->Edt_No1->Widget());
     EXPECT_EQ(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight | Qt::AlignAbsolute);
     EXPECT_EQ(form->Widget()->focusWidget(), form->Edt_No1->Widget());

@@ -125,22 +125,12 @@ TEST_F(GradeCheck, AnswersTheNextClickAfterTheErrorBox)
 TEST_F(GradeCheck, WindowAndControlsAtTheirPlaces)
 {
     EXPECT_EQ(Utf8(form->Caption()), "مثال 5");
-    struct Place {
-        TControl* control;
-        int left, top, width, height;
-        bool rightToLeft;
-    };
-    const Place places[] = {
+    ExpectPlaces({
         {form->Btn_If, 208, 144, 75, 25, true},
         {form->Btn_Case, 208, 184, 75, 25, true},
         {form->Edt_Avg, 288, 96, 121, 21, false},
         {form->Edt_Grd, 96, 96, 121, 21, false},
-    };
-    for (const Place& p : places) {
-        EXPECT_EQ(p.control->Widget()->geometry(), QRect(p.left, p.top, p.width, p.height))
-            << Utf8(p.control->Name());
-        EXPECT_EQ(p.control->UseRightToLeftAlignment(), p.rightToLeft) << Utf8(p.control->Name());
-    }
+    });
     // Right-to-left labels keep their right edges where the table puts them.
     EXPECT_EQ(form->Lbl_Grd->Widget()->geometry().right(), 144 + 29 - 1);
     EXPECT_EQ(form->Lbl_Avg->Widget()->geometry().right(), 336 + 72 - 1);

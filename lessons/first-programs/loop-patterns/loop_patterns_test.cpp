@@ -75,19 +75,17 @@ TEST_F(LoopPatterns, LargestAndSmallestOfTheUnseededNumbers)
 TEST_F(LoopPatterns, TheWindowAndItsControlsStandAtTheirPlaces)
 {
     EXPECT_EQ(Utf8(form->Caption()), "مثال 9");
-    struct Place {
-        TControl* control;
-        QRect rect;
-    };
-    for (const Place& p :
-         {Place{form->Lst_Exa, {8, 8, 193, 353}}, Place{form->Btn_Seq, {320, 80, 145, 25}},
-          Place{form->Btn_Pr, {320, 112, 145, 25}}, Place{form->Btn_Max_Min, {320, 216, 145, 25}},
-          Place{form->Btn_Clr, {208, 120, 83, 25}}, Place{form->Btn_Pr2, {320, 144, 145, 25}},
-          Place{form->Btn_Pr3, {320, 176, 145, 25}}, Place{form->Btn_Feb, {320, 48, 145, 25}}}) {
-        EXPECT_EQ(p.control->Widget()->geometry(), p.rect) << Utf8(p.control->Name());
-    }
-    EXPECT_FALSE(form->Lst_Exa->UseRightToLeftAlignment());
-    EXPECT_TRUE(form->Btn_Feb->UseRightToLeftAlignment());
+    // The list sets itself back to left to right; the buttons inherit the window's right to left.
+    ExpectPlaces({
+        {form->Lst_Exa, 8, 8, 193, 353, false},
+        {form->Btn_Seq, 320, 80, 145, 25, true},
+        {form->Btn_Pr, 320, 112, 145, 25, true},
+        {form->Btn_Max_Min, 320, 216, 145, 25, true},
+        {form->Btn_Clr, 208, 120, 83, 25, true},
+        {form->Btn_Pr2, 320, 144, 145, 25, true},
+        {form->Btn_Pr3, 320, 176, 145, 25, true},
+        {form->Btn_Feb, 320, 48, 145, 25, true},
+    });
 }
 
 // The Tab key follows the lesson's order, not the places on the window: Fibonacci, the top

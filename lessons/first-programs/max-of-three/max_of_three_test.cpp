@@ -73,21 +73,14 @@ TEST_F(MaxOfThree, WindowAndControlsAtTheirPlaces)
 {
     EXPECT_EQ(Utf8(form->Caption()), "مثال 3");
     EXPECT_TRUE(form->UseRightToLeftAlignment());
-    struct Place {
-        TControl* control;
-        int left, top, width, height;
-        bool rightToLeft;
-    };
-    const Place places[] = {
-        {form->Edt_No1, 200, 32, 121, 21, false}, {form->Edt_No2, 200, 64, 121, 21, false},
-        {form->Edt_No3, 200, 88, 121, 21, false}, {form->Edt_Max, 200, 168, 121, 21, false},
-        {form->Btn_MAx, 232, 256, 75, 25, false}, {form->Btn_Max2, 232, 296, 75, 25, true},
-    };
-    for (const Place& p : places) {
-        EXPECT_EQ(p.control->Widget()->geometry(), QRect(p.left, p.top, p.width, p.height))
-            << Utf8(p.control->Name());
-        EXPECT_EQ(p.control->UseRightToLeftAlignment(), p.rightToLeft) << Utf8(p.control->Name());
-    }
+    ExpectPlaces({
+        {form->Edt_No1, 200, 32, 121, 21, false},
+        {form->Edt_No2, 200, 64, 121, 21, false},
+        {form->Edt_No3, 200, 88, 121, 21, false},
+        {form->Edt_Max, 200, 168, 121, 21, false},
+        {form->Btn_MAx, 232, 256, 75, 25, false},
+        {form->Btn_Max2, 232, 296, 75, 25, true},
+    });
     EXPECT_EQ(TextOf(form->Edt_Max), " ");
     EXPECT_EQ(form->Widget()->focusWidget(), form->Edt_No1->Widget());
 }

@@ -54,16 +54,10 @@ TEST_F(NameLoops, ButtonsAppendNumberedLinesUntilCleared)
 TEST_F(NameLoops, TheWindowAndItsControlsStandAtTheirPlaces)
 {
     EXPECT_EQ(Utf8(form->Caption()), "مثال 6");
-    struct Place {
-        TControl* control;
-        QRect rect;
-    };
-    for (const Place& p :
-         {Place{form->Lst_Name, {160, 32, 193, 257}}, Place{form->Btn_For, {424, 96, 75, 25}},
-          Place{form->Btn_While, {424, 136, 75, 25}}, Place{form->Btn_Clear, {424, 176, 75, 25}}}) {
-        EXPECT_EQ(p.control->Widget()->geometry(), p.rect) << Utf8(p.control->Name());
-        EXPECT_TRUE(p.control->UseRightToLeftAlignment()) << Utf8(p.control->Name());
-    }
+    ExpectPlaces({{form->Lst_Name, 160, 32, 193, 257, true},
+                  {form->Btn_For, 424, 96, 75, 25, true},
+                  {form->Btn_While, 424, 136, 75, 25, true},
+                  {form->Btn_Clear, 424, 176, 75, 25, true}});
     EXPECT_EQ(form->Lst_Name->Widget()->accessibleDescription(), "Lst_Name");
 }
 

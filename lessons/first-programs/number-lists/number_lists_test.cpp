@@ -65,19 +65,11 @@ TEST_F(NumberLists, ButtonsAppendTheirNumbersUntilCleared)
 TEST_F(NumberLists, TheWindowAndItsControlsStandAtTheirPlaces)
 {
     EXPECT_EQ(Utf8(form->Caption()), "مثال 8");
-    struct Place {
-        TControl* control;
-        QRect rect;
-        bool rightToLeft;
-    };
-    for (const Place& p : {Place{form->Btn_Pri, {192, 88, 129, 25}, true},
-                           Place{form->Btn_Clear, {192, 200, 129, 25}, true},
-                           Place{form->Btn_Odd, {192, 120, 129, 25}, true},
-                           Place{form->Btn_Even, {192, 152, 129, 25}, true},
-                           Place{form->Lst_No, {16, 8, 137, 425}, false}}) {
-        EXPECT_EQ(p.control->Widget()->geometry(), p.rect) << Utf8(p.control->Name());
-        EXPECT_EQ(p.control->UseRightToLeftAlignment(), p.rightToLeft) << Utf8(p.control->Name());
-    }
+    ExpectPlaces({{form->Btn_Pri, 192, 88, 129, 25, true},
+                  {form->Btn_Clear, 192, 200, 129, 25, true},
+                  {form->Btn_Odd, 192, 120, 129, 25, true},
+                  {form->Btn_Even, 192, 152, 129, 25, true},
+                  {form->Lst_No, 16, 8, 137, 425, false}});
 }
 
 // The number list sets itself back to left to right inside the right-to-left window: its lines

@@ -37,18 +37,10 @@ TEST_F(SumProduct, EachPressWritesItsResultInPlaceOfTheOld)
 TEST_F(SumProduct, TheWindowAndItsControlsStandAtTheirPlaces)
 {
     EXPECT_EQ(Utf8(form->Caption()), "مثال 7");
-    struct Place {
-        TControl* control;
-        QRect rect;
-        bool rightToLeft;
-    };
-    for (const Place& p : {Place{form->Btn_Sum, {376, 80, 129, 25}, true},
-                           Place{form->Edt_Res, {192, 113, 145, 21}, false},
-                           Place{form->Btn_Clear, {376, 144, 129, 25}, true},
-                           Place{form->Btn_Fac, {376, 112, 129, 25}, true}}) {
-        EXPECT_EQ(p.control->Widget()->geometry(), p.rect) << Utf8(p.control->Name());
-        EXPECT_EQ(p.control->UseRightToLeftAlignment(), p.rightToLeft) << Utf8(p.control->Name());
-    }
+    ExpectPlaces({{form->Btn_Sum, 376, 80, 129, 25, true},
+                  {form->Edt_Res, 192, 113, 145, 21, false},
+                  {form->Btn_Clear, 376, 144, 129, 25, true},
+                  {form->Btn_Fac, 376, 112, 129, 25, true}});
     EXPECT_EQ(TextOf(form->Edt_Res), " ");
 }
 

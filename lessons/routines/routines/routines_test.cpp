@@ -63,17 +63,9 @@ TEST_F(Routines, WindowIsLeftToRightWithControlsAtTheirPlaces)
 {
     EXPECT_EQ(Utf8(form->Caption()), "مثال 25");
     EXPECT_FALSE(form->UseRightToLeftAlignment());
-    struct Place {
-        TControl* control;
-        int left, top, width, height;
-    };
-    for (const Place& p :
-         {Place{form->Button1, 312, 232, 75, 25}, Place{form->Button2, 312, 280, 75, 25},
-          Place{form->Edit1, 280, 136, 121, 21}}) {
-        EXPECT_EQ(p.control->Widget()->geometry(), QRect(p.left, p.top, p.width, p.height))
-            << Utf8(p.control->Name());
-        EXPECT_FALSE(p.control->UseRightToLeftAlignment()) << Utf8(p.control->Name());
-    }
+    ExpectPlaces({{form->Button1, 312, 232, 75, 25, false},
+                  {form->Button2, 312, 280, 75, 25, false},
+                  {form->Edit1, 280, 136, 121, 21, false}});
     EXPECT_EQ(TextOf(form->Edit1), "5");
     EXPECT_EQ(form->Widget()->focusWidget(), form->Button1->Widget());
 }

@@ -162,27 +162,25 @@ TEST_F(StringFunctions, ButtonsReadTheBoxesAfreshAndWriteOnlyTheResult)
 TEST_F(StringFunctions, WindowAndControlsAtTheirPlaces)
 {
     EXPECT_EQ(Utf8(form->Caption()), "مثال 11");
-    struct Place {
-        TControl* control;
-        int left, top, width, height;
-        bool rightToLeft;
-    };
-    const Place places[] = {
-        {form->Edt_S1, 160, 48, 121, 21, false},    {form->Edt_S2, 304, 48, 121, 21, false},
-        {form->Edt_Res, 232, 88, 121, 21, false},   {form->Btn_Concat, 256, 128, 75, 25, true},
-        {form->Btn_Copy, 256, 160, 75, 25, true},   {form->Btn_Insert, 256, 192, 75, 25, true},
-        {form->Btn_Delete, 256, 224, 75, 25, true}, {form->Btn_Len, 144, 160, 75, 25, true},
-        {form->Btn_Pos, 144, 128, 75, 25, true},    {form->Btn_Trim, 256, 256, 75, 25, true},
-        {form->Btn_Upper, 256, 288, 75, 25, true},  {form->Btn_Lower, 256, 320, 75, 25, true},
-        {form->Btn_Rev, 384, 128, 137, 25, true},   {form->Btn_WC, 384, 184, 137, 25, true},
-        {form->Btn_LC, 384, 216, 139, 25, true},    {form->Btn_LR, 384, 248, 139, 25, true},
+    ExpectPlaces({
+        {form->Edt_S1, 160, 48, 121, 21, false},
+        {form->Edt_S2, 304, 48, 121, 21, false},
+        {form->Edt_Res, 232, 88, 121, 21, false},
+        {form->Btn_Concat, 256, 128, 75, 25, true},
+        {form->Btn_Copy, 256, 160, 75, 25, true},
+        {form->Btn_Insert, 256, 192, 75, 25, true},
+        {form->Btn_Delete, 256, 224, 75, 25, true},
+        {form->Btn_Len, 144, 160, 75, 25, true},
+        {form->Btn_Pos, 144, 128, 75, 25, true},
+        {form->Btn_Trim, 256, 256, 75, 25, true},
+        {form->Btn_Upper, 256, 288, 75, 25, true},
+        {form->Btn_Lower, 256, 320, 75, 25, true},
+        {form->Btn_Rev, 384, 128, 137, 25, true},
+        {form->Btn_WC, 384, 184, 137, 25, true},
+        {form->Btn_LC, 384, 216, 139, 25, true},
+        {form->Btn_LR, 384, 248, 139, 25, true},
         {form->Button1, 384, 152, 137, 25, true},
-    };
-    for (const Place& p : places) {
-        EXPECT_EQ(p.control->Widget()->geometry(), QRect(p.left, p.top, p.width, p.height))
-            << Utf8(p.control->Name());
-        EXPECT_EQ(p.control->UseRightToLeftAlignment(), p.rightToLeft) << Utf8(p.control->Name());
-    }
+    });
     EXPECT_TRUE(form->UseRightToLeftAlignment());
     auto* edit = static_cast<QLineEdit*>(form->Edt_S1->Widget());
     EXPECT_EQ(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft | Qt::AlignAbsolute);
