@@ -1,33 +1,10 @@
 #include "main.h"
 
-#include <cmath>
-#include <cstdint>
-
 #include "runtime/convert.h"
 #include "runtime/cp1256.h"
-#include "runtime/errors.h"
+#include "runtime/math.h"
 
 TFrm_Main* Frm_Main = nullptr;
-
-namespace {
-
-// Truncation toward zero into a 64-bit integer; a value whose whole part does not fit raises
-// the invalid operation error, as the processor's conversion does.
-Int64 Trunc64(Double value)
-{
-    constexpr Double kLimit = 9223372036854775808.0; // 2^63
-    if (!(value >= -kLimit && value < kLimit))
-        throw EInvalidOp();
-    return static_cast<Int64>(std::trunc(value));
-}
-
-// The low 32 bits of a 64-bit integer, read as a signed integer.
-Integer Low32(Int64 value)
-{
-    return static_cast<Integer>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
-}
-
-} // namespace
 
 // Each test converts the box again and compares the fresh value.
 void TFrm_Main::Btn_IfClick(TObject* /*Sender*/)
@@ -50,7 +27,7 @@ void TFrm_Main::Btn_IfClick(TObject* /*Sender*/)
 void TFrm_Main::Btn_CaseClick(TObject* /*Sender*/)
 {
     const Double avg = StrToDouble(Edt_Avg->Text());
-    const Integer n = Low32(Trunc64(avg));
+    const Integer n = static_cast<Integer>(Trunc(avg)); // its lowest 32 bits
     if (n >= 0 && n <= 49)
         Edt_Grd->SetText("راسب"_t);
     else if (n >= 50 && n <= 65)
