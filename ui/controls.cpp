@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "ui/dispatch.h"
+#include "ui/events.h"
 #include "ui/qtbridge.h"
 
 void TFont::Changed()
@@ -16,6 +18,9 @@ TControl::TControl(TComponent* AOwner, QWidget* widget, bool tabStop)
 {
     font_.owner_ = this;
     widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+    InstallEventRouter(widget_, this);
+    // What happens over a control belongs to it: its window's free surface never sees it.
+    widget_->setAttribute(Qt::WA_NoMousePropagation);
     // Qt frees the widget with its parent widget; forget it then so that we never free it twice.
     QObject::connect(widget_, &QObject::destroyed, [this] { widget_ = nullptr; });
 }
@@ -61,7 +66,7 @@ void TControl::SetParent(TControl* parent)
         return;
     }
     parent_->children_.push_back(this);
-    widget_->setParent(parent_->widget_);
+    widget_->setParent(parent_->ClientWidget());
     if (!IsLoading()) {
         InheritFromParent();
         ApplyGeometry();
@@ -199,6 +204,51 @@ void TControl::Repaint()
     widget_->repaint();
 }
 
+void TControl::SetFont(const TFont& f)
+{
+    font_.name_ = f.name_, font_.height_ = f.height_, font_.color_ = f.color_;
+    font_.style_ = f.style_, font_.charset_ = f.charset_;
+    FontChanged();
+}
+
+void TControl::SetPopupMenu(TPopupMenu* menu)
+{
+    popupMenu_ = menu;
+}
+
+void TControl::SetCursor(TCursor v)
+{
+    cursor_ = v;
+    static const Qt::CursorShape shapes[] = {Qt::ArrowCursor,        Qt::ArrowCursor,
+                                             Qt::CrossCursor,        Qt::PointingHandCursor,
+                                             Qt::IBeamCursor,        Qt::WaitCursor};
+    if (v == crDefault)
+        ClientWidget()->unsetCursor();
+    else
+        ClientWidget()->setCursor(shapes[v]);
+}
+
+void TControl::SetHint(const Text& v)
+{
+    widget_->setToolTip(ToQString(v));
+}
+
+void TControl::SetShowHint(bool v)
+{
+    widget_->setAttribute(Qt::WA_AlwaysShowToolTips, v);
+}
+
+void TControl::RouteEventsOf(QWidget* inner)
+{
+    InstallEventRouter(inner, this);
+}
+
+void TControl::Fire(const TNotifyEvent& event)
+{
+    if (event)
+        Dispatch([&] { event(this); });
+}
+
 void TControl::InheritFromParent()
 {
     if (!parent_)
@@ -256,10 +306,3 @@ void TControl::ApplyFont()
 }
 
 void TControl::ApplyColor() {}
-
-void TControl::UpdateAccessibility()
-{
-    const Text caption = AccessibleCaption();
-    widget_->setAccessibleName(ToQString(caption.empty() ? Name() : caption));
-    widget_->setAccessibleDescription(ToQString(Name()));
-}

@@ -8,6 +8,7 @@
 
 class QWidget;
 class TControl;
+class TPopupMenu;
 
 class TFont {
   public:
@@ -66,12 +67,8 @@ class TControl : public TComponent {
     TFont& Font() { return font_; }
     bool ParentFont() const { return parentFont_; }
     void SetParentFont(bool v);
-    // The form compiler writes Font.Name as SetFontName and so on.
-    void SetFontName(const Text& v) { font_.SetName(v); }
-    void SetFontHeight(Integer v) { font_.SetHeight(v); }
-    void SetFontColor(TColor v) { font_.SetColor(v); }
-    void SetFontStyle(const TFontStyles& v) { font_.SetStyle(v); }
-    void SetFontCharset(TFontCharset v) { font_.SetCharset(v); }
+    // Takes every part of another font, as a font dialog's choice is given to a control.
+    void SetFont(const TFont& f);
 
     TBiDiMode BiDiMode() const { return bidiMode_; }
     // Setting a control's own mode stops it following its parent.
@@ -90,13 +87,37 @@ class TControl : public TComponent {
 
     Integer Tag() const { return tag_; }
     void SetTag(Integer v) { tag_ = v; }
-    void Invalidate();
-    void Repaint();
+    virtual void Invalidate();
+    virtual void Repaint();
+    void Refresh() { Repaint(); }
+
+    // The context menu a right click opens.
+    TPopupMenu* PopupMenu() const { return popupMenu_; }
+    void SetPopupMenu(TPopupMenu* menu);
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor v);
+    void SetHint(const Text& v);
+    void SetShowHint(bool v);
+
+    // The events every control has. Each reaches its handler through the one router of the
+    // library; coordinates count from the control's client area.
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+    // Runs for each typed character before the control takes it; the handler may change the
+    // character, and a character of code 0 is dropped.
+    TKeyPressEvent OnKeyPress;
 
     // Called once the form that holds this control has all its stored settings.
     virtual void Loaded();
     // The widget behind the control; only the library and its tests use it.
     QWidget* Widget() const { return widget_; }
+    // The widget that holds the control's children: the widget itself, or a window's client area.
+    virtual QWidget* ClientWidget() const { return widget_; }
     // A caption or text that names the control to a screen reader; empty means the instance name.
     virtual Text AccessibleCaption() const { return Text(); }
     void SetName(const Text& name) override;
@@ -113,10 +134,20 @@ class TControl : public TComponent {
     virtual void ApplyGeometry();
     void UpdateAccessibility();
     void FontChanged();
+    // Kinds whose events arrive at an inner widget (a list's viewport) route that widget too.
+    void RouteEventsOf(QWidget* inner);
+    // Runs a handler of this control through the dispatch point.
+    void Fire(const TNotifyEvent& event);
+    // True when a left press and release on the control make its click (labels, panels, shapes);
+    // buttons have a click of their own.
+    virtual bool ClicksOnRelease() const { return true; }
+    // The character a key-press handler left in place of the typed one; edit boxes insert it.
+    virtual void InsertTypedCharacter(char) {}
 
   private:
     friend class TFont;
     friend class TForm;
+    friend class EventRouter;
     void InheritFromParent();
     void ScaleBy(Integer numerator, Integer denominator);
 
@@ -135,4 +166,6 @@ class TControl : public TComponent {
     bool tabStop_;
     Integer tag_ = 0;
     bool loading_ = false;
+    TPopupMenu* popupMenu_ = nullptr;
+    TCursor cursor_ = crDefault;
 };

@@ -1,8 +1,11 @@
 #include "ui/dispatch.h"
 
+#include <QEventLoop>
+#include <QTimer>
 #include <QWidget>
 #include <iostream>
 #include <new>
+#include <vector>
 
 #include "runtime/errors.h"
 
@@ -13,6 +16,12 @@ TErrorReporter& Reporter()
     return reporter;
 }
 int depth = 0;
+int holding = 0;
+std::vector<std::function<void()>>& Waiting()
+{
+    static std::vector<std::function<void()>> waiting;
+    return waiting;
+}
 
 void Report(const Text& message)
 {
@@ -23,6 +32,19 @@ void Report(const Text& message)
         Reporter()(message);
     else
         std::cerr << message << '\n';
+}
+
+void RunWaiting()
+{
+    if (holding > 0 || Waiting().empty())
+        return;
+    // Posted, so that the waiting events run from the event loop, after the pausing handler.
+    QTimer::singleShot(0, [] {
+        std::vector<std::function<void()>> now;
+        now.swap(Waiting());
+        for (auto& action : now)
+            action();
+    });
 }
 } // namespace
 
@@ -36,10 +58,17 @@ bool InHandler()
     return depth > 0;
 }
 
+bool Holding()
+{
+    return holding > 0;
+}
+
 bool Dispatch(const std::function<void()>& handler)
 {
     if (!handler)
         return true;
+    if (holding > 0)
+        return false;
     struct Depth {
         Depth() { ++depth; }
         ~Depth() { --depth; }
@@ -55,4 +84,21 @@ bool Dispatch(const std::function<void()>& handler)
         Report(e.what());
     }
     return false;
+}
+
+void Sleep(Integer milliseconds)
+{
+    ++holding;
+    // Paint and timer events are taken from the queue; input stays in it until the handler ends.
+    QEventLoop loop;
+    QTimer::singleShot(std::max<Integer>(0, milliseconds), &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    --holding;
+    RunWaiting();
+}
+
+void WhenReleased(std::function<void()> action)
+{
+    Waiting().push_back(std::move(action));
+    RunWaiting();
 }

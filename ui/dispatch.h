@@ -9,7 +9,16 @@ using TErrorReporter = std::function<void(const Text& message)>;
 
 // The shell installs the error box here; without one, errors go to standard error.
 void SetErrorReporter(TErrorReporter reporter);
-// Runs one handler. Returns false when it ended with an error (already reported).
+// Runs one handler. Returns false when it ended with an error (already reported) or could not run
+// because another handler holds the windows in a pause.
 bool Dispatch(const std::function<void()>& handler);
 // True while a handler runs; a test can wait for the handler that a dialog interrupted.
 bool InHandler();
+
+// Pauses the running handler for the given milliseconds. The windows stay painted meanwhile, but no
+// other handler runs: input waits for the handler's end, and a timer's tick comes after it.
+void Sleep(Integer milliseconds);
+// True while a handler pauses: events that would run a handler must wait.
+bool Holding();
+// Runs the action once the pausing handler has returned (at once when none pauses).
+void WhenReleased(std::function<void()> action);

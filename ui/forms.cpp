@@ -1,102 +1,51 @@
+// A window: its building, its settings, its menu bar and its client area's painting.
 #include "ui/forms.h"
 
-#include <QAccessibleWidget>
-#include <QApplication>
-#include <QCloseEvent>
-#include <QScreen>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QTimer>
-#include <QWidget>
-#include <algorithm>
 
 #include "ui/dispatch.h"
+#include "ui/formwidgets.h"
+#include "ui/menus.h"
 #include "ui/qtbridge.h"
 
 TApplication* Application = nullptr;
 
-// The top-level widget of a window: it hands closing, showing and frame changes to its TForm.
-class FormWidget : public QWidget {
-  public:
-    explicit FormWidget(TForm* form) : QWidget(nullptr, Qt::Window), form_(form)
-    {
-        setAttribute(Qt::WA_QuitOnClose, false);
-    }
-    TForm* form_;
-    // The frame the desktop draws around the client area; zero until a window manager says.
-    QMargins Frame() const
-    {
-        if (!isVisible())
-            return lastFrame;
-        const QRect outer = frameGeometry(), inner = geometry();
-        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                        outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    }
-    static inline QMargins lastFrame;
-    QMargins appliedFrame;
-
-  protected:
-    void closeEvent(QCloseEvent* e) override
-    {
-        if (form_->CloseRequested())
-            e->accept();
-        else
-            e->ignore();
-    }
-    void showEvent(QShowEvent* e) override
-    {
-        QWidget::showEvent(e);
-        if (!e->spontaneous())
-            form_->Shown();
-    }
-    bool event(QEvent* e) override
-    {
-        const bool handled = QWidget::event(e);
-        switch (e->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Expose:
-        case QEvent::WindowActivate:
-            form_->FrameChanged();
-            break;
-        default:
-            break;
-        }
-        if (e->type() == QEvent::WindowActivate)
-            Dispatch([this] {
-                if (form_->OnActivate)
-                    form_->OnActivate(form_);
-            });
-        return handled;
-    }
-};
-
-namespace {
-FormWidget* NewFormWidget(TForm* form)
+TForm::TForm(TComponent* AOwner, FromDescription)
+    : TControl(AOwner, new FormWidget(this), false), form_(static_cast<FormWidget*>(Widget())),
+      client_(form_->client), canvas_(&client_->surface)
 {
-    auto* w = new FormWidget(form);
-    w->setProperty("lessonWindow", true);
-    return w;
-}
-
-// A screen reader sees each of our windows as a window, not as a plain client area.
-QAccessibleInterface* AccessibleWindow(const QString&, QObject* object)
-{
-    if (object && object->isWidgetType() && object->property("lessonWindow").toBool())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    return nullptr;
-}
-} // namespace
-
-TForm::TForm(TComponent* AOwner)
-    : TControl(AOwner, NewFormWidget(this), false), form_(static_cast<FormWidget*>(Widget()))
-{
+    RouteEventsOf(client_);
     SetLoading(true);
     SetVisible(false);
+}
+
+TForm::TForm(TComponent* AOwner) : TForm(AOwner, FromDescription{})
+{
+    // A new window as the platform makes one.
+    SetBounds(0, 0, 320, 240);
+    SetColor(clWindow);
+    position_ = poDefault;
+    Loaded();
 }
 
 TForm::~TForm()
 {
     if (Application && Application->mainForm_ == this)
         Application->mainForm_ = nullptr;
+    if (subWindow_) {
+        QMdiSubWindow* sub = subWindow_;
+        subWindow_ = nullptr;
+        sub->setWidget(nullptr);
+        delete sub;
+    }
+}
+
+QWidget* TForm::ClientWidget() const
+{
+    return mdiArea_ ? mdiArea_->viewport() : static_cast<QWidget*>(client_);
 }
 
 void TForm::Loaded()
@@ -108,20 +57,21 @@ void TForm::Loaded()
         clientHeight_ = clientHeight_ * line / 13;
     }
     SetLoading(false);
+    ApplyFormStyle();
+    ApplyMenu();
     TControl::Loaded();
     ApplyBorder();
     ApplyTabOrder();
+    ApplyAlpha();
     UpdateAccessibility();
+    canvas_.Font() = Font();
 }
 
 void TForm::DoCreate()
 {
-    Dispatch([this] {
-        if (OnCreate)
-            OnCreate(this);
-    });
+    Fire(OnCreate);
     if (Visible())
-        form_->show();
+        ShowWindow();
 }
 
 void TForm::SetCaption(const Text& v)
@@ -131,152 +81,102 @@ void TForm::SetCaption(const Text& v)
     UpdateAccessibility();
 }
 
-Integer TForm::ClientWidth() const
-{
-    if (!IsLoading())
-        return form_->width();
-    return clientSized_ ? clientWidth_ : Width();
-}
-
-Integer TForm::ClientHeight() const
-{
-    if (!IsLoading())
-        return form_->height();
-    return clientSized_ ? clientHeight_ : Height();
-}
-
-void TForm::SetClientWidth(Integer v)
-{
-    clientSized_ = true;
-    clientWidth_ = v;
-    if (!IsLoading())
-        ApplyGeometry();
-}
-
-void TForm::SetClientHeight(Integer v)
-{
-    clientSized_ = true;
-    clientHeight_ = v;
-    if (!IsLoading())
-        ApplyGeometry();
-}
-
-void TForm::SetBounds(Integer left, Integer top, Integer width, Integer height)
-{
-    if (width != Width() || height != Height())
-        clientSized_ = false;
-    TControl::SetBounds(left, top, width, height);
-}
-
-void TForm::ApplyGeometry()
-{
-    const QMargins m = form_->Frame();
-    form_->appliedFrame = m;
-    Integer cw, ch;
-    if (clientSized_) {
-        cw = clientWidth_, ch = clientHeight_;
-    } else {
-        cw = Width() - m.left() - m.right();
-        ch = Height() - m.top() - m.bottom();
-    }
-    cw = std::max<Integer>(1, cw), ch = std::max<Integer>(1, ch);
-    if (borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin) {
-        form_->setMinimumSize(0, 0);
-        form_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        form_->resize(cw, ch);
-    } else {
-        form_->setFixedSize(cw, ch);
-    }
-    Integer left = Left(), top = Top();
-    if (position_ == poScreenCenter || position_ == poDesktopCenter ||
-        position_ == poMainFormCenter) {
-        if (const QScreen* s = QGuiApplication::primaryScreen()) {
-            const QRect r = s->geometry();
-            left = r.x() + (r.width() - (cw + m.left() + m.right())) / 2;
-            top = r.y() + (r.height() - (ch + m.top() + m.bottom())) / 2;
-        }
-    }
-    if (position_ != poDefault)
-        form_->move(left, top);
-}
-
-void TForm::FrameChanged()
-{
-    // The window manager tells its frame only after it has taken the window: the client area is
-    // then fitted again so that the frame measures the stored outer size.
-    if (!form_->isVisible() || form_->windowState() != Qt::WindowNoState)
-        return;
-    const QMargins m = form_->Frame();
-    if (m == form_->appliedFrame)
-        return;
-    FormWidget::lastFrame = m;
-    ApplyGeometry();
-}
-
 void TForm::ApplyColor()
 {
-    QPalette pal = form_->palette();
+    QPalette pal = client_->palette();
     pal.setColor(QPalette::Window, ToQColor(Color()));
-    form_->setPalette(pal);
-    form_->setAutoFillBackground(true);
+    client_->setPalette(pal);
+    if (mdiArea_)
+        mdiArea_->setBackground(ToQColor(Color()));
+    // A new colour repaints the whole client: what was drawn on it is gone.
+    Wipe();
 }
 
-void TForm::SetBorderStyle(TBorderStyle v)
+void TForm::ApplyBiDiMode()
 {
-    borderStyle_ = v;
+    TControl::ApplyBiDiMode();
+    if (form_->menuBar)
+        form_->menuBar->setLayoutDirection(menu_ && !menu_->ParentBiDiMode()
+                                               ? (menu_->BiDiMode() == bdRightToLeft
+                                                      ? Qt::RightToLeft
+                                                      : Qt::LeftToRight)
+                                               : form_->layoutDirection());
+}
+
+void TForm::SetFormStyle(TFormStyle v)
+{
+    formStyle_ = v;
     if (!IsLoading())
-        ApplyBorder();
+        ApplyFormStyle();
 }
 
-void TForm::ApplyBorder()
+void TForm::ApplyFormStyle()
 {
-    Qt::WindowFlags flags = Qt::Window;
-    const auto fixed = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowCloseButtonHint;
-    switch (borderStyle_) {
-    case bsNone:
-        flags |= Qt::FramelessWindowHint;
-        break;
-    case bsSingle:
-        flags |= fixed | Qt::WindowMinimizeButtonHint;
-        break;
-    case bsDialog:
-        flags |= fixed;
-        break;
-    case bsToolWindow:
-    case bsSizeToolWin:
-        flags = Qt::Tool;
-        break;
-    case bsSizeable:
-        break;
+    if (formStyle_ == fsMDIForm && !mdiArea_) {
+        // The client area of a multiple-document main window hosts its child windows.
+        mdiArea_ = new QMdiArea(client_);
+        mdiArea_->setGeometry(client_->rect());
+        mdiArea_->setBackground(ToQColor(Color()));
+        mdiArea_->show();
     }
-    const bool visible = form_->isVisible();
-    form_->setWindowFlags(flags);
-    ApplyGeometry();
-    if (visible)
-        form_->show();
+    if (formStyle_ == fsMDIChild && !subWindow_) {
+        TForm* host = MDIParent();
+        if (!host)
+            return;
+        subWindow_ = host->mdiArea_->addSubWindow(form_);
+        // The window decides its own end: closing only asks it.
+        subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
+        subWindow_->setWindowTitle(ToQString(caption_));
+        QObject::connect(form_, &QWidget::windowTitleChanged, subWindow_,
+                         &QWidget::setWindowTitle);
+    }
 }
 
-TWindowState TForm::WindowState() const
+TForm* TForm::MDIParent() const
 {
-    if (form_->isMinimized())
-        return wsMinimized;
-    if (form_->isMaximized())
-        return wsMaximized;
-    return windowState_;
+    if (formStyle_ != fsMDIChild || !Application)
+        return nullptr;
+    TForm* main = Application->MainForm();
+    return main && main != this && main->mdiArea_ ? main : nullptr;
 }
 
-void TForm::SetWindowState(TWindowState v)
+Integer TForm::MDIChildCount() const
 {
-    windowState_ = v;
-    if (!form_->isVisible())
+    return mdiArea_ ? static_cast<Integer>(mdiArea_->subWindowList().size()) : 0;
+}
+
+TForm* TForm::MDIChildren(Integer index) const
+{
+    if (!mdiArea_)
+        return nullptr;
+    const auto list = mdiArea_->subWindowList(QMdiArea::StackingOrder);
+    if (index < 0 || index >= list.size())
+        return nullptr;
+    auto* w = static_cast<FormWidget*>(list[list.size() - 1 - index]->widget());
+    return w ? w->form_ : nullptr;
+}
+
+void TForm::SetMenu(TMainMenu* menu)
+{
+    menu_ = menu;
+    if (!IsLoading())
+        ApplyMenu();
+}
+
+void TForm::ApplyMenu()
+{
+    if (!menu_) {
+        if (form_->menuBar)
+            form_->menuBar->hide();
+        form_->Arrange();
         return;
-    if (v == wsMinimized)
-        form_->showMinimized();
-    else if (v == wsMaximized)
-        form_->showMaximized();
-    else
-        form_->showNormal();
+    }
+    if (!form_->menuBar)
+        form_->menuBar = new QMenuBar(form_);
+    menu_->Fill(form_->menuBar);
+    form_->menuBar->show();
+    ApplyBiDiMode();
+    form_->Arrange();
 }
 
 void TForm::SetVisible(bool v)
@@ -285,17 +185,10 @@ void TForm::SetVisible(bool v)
     if (IsLoading())
         return;
     if (!v) {
-        form_->hide();
+        Outer()->hide();
         return;
     }
-    if (windowState_ == wsMaximized)
-        form_->showMaximized();
-    else if (windowState_ == wsMinimized)
-        form_->showMinimized();
-    else
-        form_->show();
-    form_->raise();
-    form_->activateWindow();
+    ShowWindow();
 }
 
 void TForm::Shown()
@@ -309,151 +202,40 @@ void TForm::Shown()
         for (int ms : {50, 200, 600})
             QTimer::singleShot(ms, form_, [this] { FrameChanged(); });
     }
-    Dispatch([this] {
-        if (OnShow)
-            OnShow(this);
-    });
+    Fire(OnShow);
 }
 
-void TForm::Close()
+void TForm::Wipe()
 {
-    form_->close();
+    client_->wipePending = true;
+    client_->update();
 }
 
-bool TForm::CloseRequested()
+void TForm::Invalidate()
 {
-    bool canClose = true;
-    Dispatch([&] {
-        if (OnCloseQuery)
-            OnCloseQuery(this, canClose);
-    });
-    if (!canClose)
-        return false;
-    TCloseAction action = formStyle_ == fsMDIChild ? caNone : caHide;
-    Dispatch([&] {
-        if (OnClose)
-            OnClose(this, action);
-    });
-    if (action == caNone)
-        return false;
-    if (Application && Application->MainForm() == this) {
-        Application->Terminate();
-        return true;
-    }
-    switch (action) {
-    case caMinimize:
-        form_->showMinimized();
-        return false;
-    case caFree:
-        QTimer::singleShot(0, [this] { delete this; });
-        break;
-    default:
-        break;
-    }
-    TControl::SetVisible(false);
-    return true;
+    Wipe();
 }
 
-void TForm::BringToFront()
+void TForm::Repaint()
 {
-    form_->raise();
-    form_->activateWindow();
+    Wipe();
+    client_->repaint();
 }
 
-bool TForm::Active() const
+void TForm::Paint()
 {
-    return form_->isActiveWindow();
-}
-
-TControl* TForm::ActiveControl() const
-{
-    QWidget* focus = form_->focusWidget();
-    std::vector<TControl*> todo(Controls().begin(), Controls().end());
-    while (!todo.empty()) {
-        TControl* c = todo.back();
-        todo.pop_back();
-        if (c->Widget() == focus)
-            return c;
-        todo.insert(todo.end(), c->Controls().begin(), c->Controls().end());
-    }
-    return nullptr;
-}
-
-namespace {
-// Controls in tab order: each parent's children by their Tab number, a container's own
-// children right after it.
-void CollectTabOrder(const TControl* parent, std::vector<TControl*>& out)
-{
-    std::vector<TControl*> kids(parent->Controls().begin(), parent->Controls().end());
-    std::stable_sort(kids.begin(), kids.end(), [](TControl* a, TControl* b) {
-        const auto key = [](TControl* c) { return c->TabOrder() < 0 ? INT32_MAX : c->TabOrder(); };
-        return key(a) < key(b);
-    });
-    for (TControl* c : kids) {
-        out.push_back(c);
-        CollectTabOrder(c, out);
-    }
-}
-} // namespace
-
-void TForm::ApplyTabOrder()
-{
-    std::vector<TControl*> order;
-    CollectTabOrder(this, order);
-    QWidget* previous = nullptr;
-    for (TControl* c : order) {
-        if (c->Widget()->focusPolicy() == Qt::NoFocus)
-            continue;
-        if (previous)
-            QWidget::setTabOrder(previous, c->Widget());
-        previous = c->Widget();
-    }
-}
-
-void TForm::FocusFirstControl()
-{
-    if (form_->focusWidget())
+    if (!client_->wipePending)
         return;
-    std::vector<TControl*> order;
-    CollectTabOrder(this, order);
-    for (TControl* c : order)
-        if (c->TabStop() && c->CanFocus()) {
-            c->SetFocus();
-            return;
-        }
-}
-
-TApplication::TApplication() : TComponent(nullptr)
-{
-    Application = this;
-    static const bool factory = (QAccessible::installFactory(AccessibleWindow), true);
-    (void)factory;
-    QApplication::setQuitOnLastWindowClosed(false);
-}
-
-TApplication::~TApplication()
-{
-    DestroyComponents();
-    if (Application == this)
-        Application = nullptr;
-}
-
-int TApplication::Run()
-{
-    if (!mainForm_)
-        return 0;
-    mainForm_->Show();
-    QApplication::exec();
-    return 0;
-}
-
-// Leaves the event loop at once; the other windows are not asked to close.
-void TApplication::Terminate()
-{
-    QCoreApplication::exit(0);
-}
-
-void TApplication::ProcessMessages()
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (Holding()) {
+        // The paint handler runs once the pausing handler has returned.
+        QPointer<QWidget> client(client_);
+        WhenReleased([client] {
+            if (client)
+                client->update();
+        });
+        return;
+    }
+    client_->wipePending = false;
+    client_->surface.Clear();
+    Fire(OnPaint);
 }

@@ -1,13 +1,21 @@
 #pragma once
-// Windows and the application object that owns them.
+// Windows and the application object that owns them. A window is a frame around a client area:
+// its menu bar, when it has one, sits above the client, and its controls live in the client.
 #include <vector>
 
+#include "ui/canvas.h"
 #include "ui/controls.h"
 
 class FormWidget;
+class ClientArea;
+class TMainMenu;
+class QMdiArea;
+class QMdiSubWindow;
 
 class TForm : public TControl {
   public:
+    // A window made at run time: complete at once, with the platform's defaults for a new window
+    // (320 x 240, a sizeable border, the window colour, placed by the desktop).
     explicit TForm(TComponent* AOwner);
     ~TForm() override;
 
@@ -22,25 +30,50 @@ class TForm : public TControl {
 
     TBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TBorderStyle v);
-    void SetPosition(TPosition v) { position_ = v; }
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition v);
     TWindowState WindowState() const;
     void SetWindowState(TWindowState v);
     TFormStyle FormStyle() const { return formStyle_; }
-    void SetFormStyle(TFormStyle v) { formStyle_ = v; }
+    // A multiple-document main window hosts its child windows in its client; a child window lives
+    // inside the main window's client.
+    void SetFormStyle(TFormStyle v);
+    // The window's menu bar, above the client area.
+    TMainMenu* Menu() const { return menu_; }
+    void SetMenu(TMainMenu* menu);
+    bool KeyPreview() const { return keyPreview_; }
+    void SetKeyPreview(bool v) { keyPreview_ = v; }
+    // Translucency of the whole window, frame and controls included: 255 is opaque.
+    bool AlphaBlend() const { return alphaBlend_; }
+    void SetAlphaBlend(bool v);
+    Integer AlphaBlendValue() const { return alphaBlendValue_; }
+    void SetAlphaBlendValue(Integer v);
     // Stored values with no effect here beyond being kept.
     void SetPixelsPerInch(Integer) {}
     void SetTextHeight(Integer) {}
     void SetOldCreateOrder(bool) {}
+
+    // The window's drawing surface. Outside a paint handler what it draws stays until the window
+    // is repainted (resized, restored, or asked by Repaint); inside OnPaint it draws the window.
+    TCanvas& Canvas() { return canvas_; }
+    // The child windows of a multiple-document main window, front first.
+    Integer MDIChildCount() const;
+    TForm* MDIChildren(Integer index) const;
 
     void SetVisible(bool v) override;
     void Close();
     void BringToFront();
     bool Active() const;
     TControl* ActiveControl() const;
+    QWidget* ClientWidget() const override;
+    // Repaints the client area afresh, wiping what was drawn on it.
+    void Invalidate() override;
+    void Repaint() override;
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;
     TNotifyEvent OnActivate;
+    TNotifyEvent OnPaint;
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
 
@@ -49,21 +82,42 @@ class TForm : public TControl {
     Text AccessibleCaption() const override { return caption_; }
 
   protected:
+    // A window built from its description: the description's code sets the stored settings and
+    // ends with Loaded().
+    struct FromDescription {};
+    TForm(TComponent* AOwner, FromDescription);
     void ApplyGeometry() override;
     void ApplyColor() override;
-    // Ends the building from a description: scales, resolves inherited settings, tab order.
+    void ApplyBiDiMode() override;
+    // Ends the building: scales, resolves inherited settings, menus and tab order. Every window
+    // ends its building here, whether a description or a handler made it.
     void Loaded() override;
 
   private:
     friend class FormWidget;
+    friend class ClientArea;
+    friend class TApplication;
     void ApplyBorder();
     void ApplyTabOrder();
+    void ApplyMenu();
+    void ApplyAlpha();
+    void ApplyFormStyle();
     void FocusFirstControl();
     void Shown();
     bool CloseRequested();
     void FrameChanged();
+    void ShowWindow();
+    void Paint();
+    void Wipe();
+    QWidget* Outer() const;
+    TForm* MDIParent() const;
+    int MenuBarHeight() const;
 
     FormWidget* form_;
+    ClientArea* client_;
+    QMdiArea* mdiArea_ = nullptr;
+    QMdiSubWindow* subWindow_ = nullptr;
+    TCanvas canvas_;
     Text caption_;
     bool clientSized_ = false;
     Integer clientWidth_ = 0, clientHeight_ = 0;
@@ -71,8 +125,11 @@ class TForm : public TControl {
     TPosition position_ = poDesigned;
     TWindowState windowState_ = wsNormal;
     TFormStyle formStyle_ = fsNormal;
+    TMainMenu* menu_ = nullptr;
+    bool keyPreview_ = false;
+    bool alphaBlend_ = false;
+    Integer alphaBlendValue_ = 255;
     bool shownOnce_ = false;
-    bool userSized_ = false;
 };
 
 class TApplication : public TComponent {
@@ -97,6 +154,8 @@ class TApplication : public TComponent {
     void Terminate();
     // Lets waiting events run, as a long handler does to keep its window drawn.
     void ProcessMessages();
+    // Frees every window the application owns; the next window created becomes the main one.
+    void DestroyForms();
 
   private:
     friend class TForm;

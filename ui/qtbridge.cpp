@@ -5,7 +5,10 @@
 #include <QScreen>
 #include <cmath>
 
+#include <QImage>
+
 #include "runtime/cp1256.h"
+#include "ui/graphics.h"
 
 QString ToQString(const Text& text)
 {
@@ -92,4 +95,11 @@ QFont ToQFont(const TFont& font)
     f.setStrikeOut(font.Style().count(fsStrikeOut) > 0);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
+}
+
+QImage ToQImage(const TPictureData& picture)
+{
+    QImage image;
+    image.loadFromData(picture.bytes, static_cast<int>(picture.size), picture.extension);
+    return image;
 }

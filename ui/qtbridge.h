@@ -18,3 +18,7 @@ QFont ToQFont(const TFont& font);
 // Places and sizes at 96 dpi become pixels on this screen: multiplied by the line height of the
 // window font here, over its 13 pixels at 96 dpi.
 Integer ScreenLineHeight();
+// A picture built into the program, decoded; a null image when its bytes are no picture.
+class QImage;
+struct TPictureData;
+QImage ToQImage(const TPictureData& picture);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,12 +16,7 @@ TButton::TButton(TComponent* AOwner)
 {
     button_->setAutoDefault(false);
     SetBounds(0, 0, 75, 25);
-    QObject::connect(button_, &QPushButton::clicked, [this] {
-        Dispatch([this] {
-            if (OnClick)
-                OnClick(this);
-        });
-    });
+    QObject::connect(button_, &QPushButton::clicked, [this] { Fire(OnClick); });
 }
 
 void TButton::SetCaption(const Text& v)
@@ -40,70 +34,14 @@ void TButton::Click()
 
 // ---- TEdit
 
-// Hands each typed character to OnKeyPress in the code page, then lets the box take the
-// character the handler leaves.
-class EditKeyFilter : public QObject {
-  public:
-    explicit EditKeyFilter(TEdit* edit) : QObject(edit->Widget()), edit_(edit) {}
-
-  protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress || !edit_->OnKeyPress)
-            return false;
-        auto* key = static_cast<QKeyEvent*>(e);
-        const int code = CharacterCode(key);
-        if (code < 0)
-            return false; // arrows, function keys and the like produce no character
-        char ch = static_cast<char>(code);
-        Dispatch([&] { edit_->OnKeyPress(edit_, ch); });
-        if (ch == static_cast<char>(code))
-            return false;
-        if (ch != '\0' && !edit_->edit_->isReadOnly())
-            edit_->edit_->insert(ToQString(Text(1, ch)));
-        return true;
-    }
-
-  private:
-    static int CharacterCode(const QKeyEvent* key)
-    {
-        const bool ctrl = key->modifiers() & Qt::ControlModifier;
-        if (ctrl && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
-            return key->key() - Qt::Key_A + 1; // Ctrl+V is 22
-        switch (key->key()) {
-        case Qt::Key_Backspace:
-            return 8;
-        case Qt::Key_Tab:
-            return -1;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return 13;
-        case Qt::Key_Escape:
-            return 27;
-        default:
-            break;
-        }
-        const QString t = key->text();
-        if (t.size() != 1 || t.at(0).unicode() == 127)
-            return -1;
-        const Text b = FromQString(t);
-        return static_cast<unsigned char>(b[0]);
-    }
-    TEdit* edit_;
-};
-
 TEdit::TEdit(TComponent* AOwner)
     : TControl(AOwner, new QLineEdit, true), edit_(static_cast<QLineEdit*>(Widget()))
 {
     SetColor(clWindow);
     SetBounds(0, 0, 121, 21);
-    edit_->installEventFilter(new EditKeyFilter(this));
     QObject::connect(edit_, &QLineEdit::textChanged, [this] {
         if (!IsLoading())
-            Dispatch([this] {
-                if (OnChange)
-                    OnChange(this);
-            });
+            Fire(OnChange);
     });
 }
 
@@ -151,6 +89,12 @@ void TEdit::ApplyBiDiMode()
                         (UseRightToLeftAlignment() ? Qt::AlignRight : Qt::AlignLeft));
 }
 
+void TEdit::InsertTypedCharacter(char ch)
+{
+    if (!edit_->isReadOnly())
+        edit_->insert(ToQString(::Text(1, ch)));
+}
+
 void TEdit::ApplyColor()
 {
     QPalette pal = edit_->palette();
@@ -160,31 +104,10 @@ void TEdit::ApplyColor()
 
 // ---- TLabel
 
-namespace {
-class ClickableLabel : public QLabel {
-  public:
-    std::function<void()> clicked;
-
-  protected:
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        QLabel::mouseReleaseEvent(e);
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && clicked)
-            clicked();
-    }
-};
-} // namespace
-
 TLabel::TLabel(TComponent* AOwner)
-    : TControl(AOwner, new ClickableLabel, false), label_(static_cast<QLabel*>(Widget()))
+    : TControl(AOwner, new QLabel, false), label_(static_cast<QLabel*>(Widget()))
 {
     SetParentColor(true);
-    static_cast<ClickableLabel*>(label_)->clicked = [this] {
-        Dispatch([this] {
-            if (OnClick)
-                OnClick(this);
-        });
-    };
 }
 
 void TLabel::SetCaption(const ::Text& v)

@@ -15,7 +15,9 @@ class TButton : public TControl {
     void Click();
     Text AccessibleCaption() const override { return caption_; }
 
-    TNotifyEvent OnClick;
+  protected:
+    bool ClicksOnRelease() const override { return false; }
+    QPushButton* Button() const { return button_; }
 
   private:
     QPushButton* button_;
@@ -38,16 +40,13 @@ class TEdit : public TControl {
     void Clear() { SetText(::Text()); }
 
     TNotifyEvent OnChange;
-    // Runs for each typed character before the box takes it; the handler may change the
-    // character, and a character of code 0 is dropped.
-    TKeyPressEvent OnKeyPress;
 
   protected:
     void ApplyBiDiMode() override;
     void ApplyColor() override;
+    void InsertTypedCharacter(char ch) override;
 
   private:
-    friend class EditKeyFilter;
     QLineEdit* edit_;
 };
 
@@ -63,8 +62,6 @@ class TLabel : public TControl {
     void SetWordWrap(bool v);
     Text AccessibleCaption() const override { return caption_; }
     void Loaded() override;
-
-    TNotifyEvent OnClick;
 
   protected:
     void ApplyBiDiMode() override;

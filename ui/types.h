@@ -61,3 +61,13 @@ using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TSh
                                        Integer X, Integer Y)>;
 using TMouseMoveEvent =
     std::function<void(TObject* Sender, TShiftState Shift, Integer X, Integer Y)>;
+// A key by its virtual-key code ('A'..'Z', '0'..'9', VK_RETURN ...); a handler may set it to 0.
+using Word = std::uint16_t;
+using TKeyEvent = std::function<void(TObject* Sender, Word& Key, TShiftState Shift)>;
+
+constexpr Word VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17,
+               VK_MENU = 18, VK_ESCAPE = 27, VK_SPACE = 32, VK_PRIOR = 33, VK_NEXT = 34,
+               VK_END = 35, VK_HOME = 36, VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40,
+               VK_INSERT = 45, VK_DELETE = 46, VK_F1 = 112;
+
+enum TCursor { crDefault, crArrow, crCross, crHandPoint, crIBeam, crHourGlass };

@@ -266,7 +266,7 @@ void CheckControl(const Atspi& atspi, const std::vector<Ref>& children, const Ex
     for (const Ref& c : children)
         if (atspi.Property(c, "Description") == want.description)
             found = &c;
-    Check(found, who + " is a child of the window");
+    Check(found, who + " is inside the window");
     if (!found)
         return;
     const QString name = atspi.Property(*found, "Name");
@@ -334,7 +334,15 @@ int Run(const std::string& program, Processes& p)
                     " (its client area on the screen: " + Show(client) + ")");
     XCloseDisplay(d);
 
-    const std::vector<Ref> children = atspi.Children(frame);
+    // The controls stand in the window's client area, below its frame.
+    std::vector<Ref> children, todo = atspi.Children(frame);
+    while (!todo.empty()) {
+        const Ref r = todo.back();
+        todo.pop_back();
+        children.push_back(r);
+        for (const Ref& c : atspi.Children(r))
+            todo.push_back(c);
+    }
     for (const Expected& want : kControls)
         CheckControl(atspi, children, want, client.x, client.y);
     return failures == 0 ? 0 : 1;

@@ -1,0 +1,34 @@
+// What a screen reader hears of each window and control: names, descriptions and roles.
+#include <QAccessibleWidget>
+#include <QWidget>
+
+#include "ui/controls.h"
+#include "ui/forms.h"
+#include "ui/qtbridge.h"
+
+namespace {
+// A screen reader sees each of our windows as a window, not as a plain client area.
+QAccessibleInterface* AccessibleWindow(const QString&, QObject* object)
+{
+    if (object && object->isWidgetType() && object->property("lessonWindow").toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+} // namespace
+
+void InstallAccessibleWindows()
+{
+    static const bool installed = (QAccessible::installFactory(AccessibleWindow), true);
+    (void)installed;
+}
+
+// The name is the caption where the control has one, else its instance name; the description is
+// always the instance name, the name the lesson's code uses.
+void TControl::UpdateAccessibility()
+{
+    if (!widget_)
+        return;
+    const Text caption = AccessibleCaption();
+    widget_->setAccessibleName(ToQString(caption.empty() ? Name() : caption));
+    widget_->setAccessibleDescription(ToQString(Name()));
+}

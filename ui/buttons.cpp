@@ -1,0 +1,19 @@
+#include "ui/buttons.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "ui/qtbridge.h"
+
+TBitBtn::TBitBtn(TComponent* AOwner) : TButton(AOwner) {}
+
+void TBitBtn::SetGlyph(const TPictureData& picture)
+{
+    const QImage image = ToQImage(picture);
+    hasGlyph_ = !image.isNull();
+    Button()->setIcon(hasGlyph_ ? QIcon(QPixmap::fromImage(image)) : QIcon());
+    // At its own size: a glyph taller than the button shows cut.
+    Button()->setIconSize(image.size());
+}

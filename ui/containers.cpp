@@ -1,0 +1,107 @@
+#include "ui/containers.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "ui/qtbridge.h"
+
+TPanel::TPanel(TComponent* AOwner)
+    : TControl(AOwner, new QFrame, true), frame_(static_cast<QFrame*>(Widget())),
+      label_(new QLabel(frame_))
+{
+    SetTabStop(false);
+    SetBounds(0, 0, 185, 41);
+    frame_->setAutoFillBackground(true);
+    // The caption lies under the children and lets the panel's own mouse events through.
+    label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label_->lower();
+    ApplyBevel();
+    SetAlignment(taCenter);
+}
+
+void TPanel::SetCaption(const Text& v)
+{
+    caption_ = v;
+    label_->setText(ToQString(v).replace('&', "&&"));
+    UpdateAccessibility();
+}
+
+void TPanel::SetBevelOuter(TBevelCut v)
+{
+    outer_ = v;
+    ApplyBevel();
+}
+
+void TPanel::SetBevelInner(TBevelCut v)
+{
+    inner_ = v;
+    ApplyBevel();
+}
+
+void TPanel::ApplyBevel()
+{
+    const TBevelCut cut = outer_ != bvNone ? outer_ : inner_;
+    frame_->setFrameShape(cut == bvNone || cut == bvSpace ? QFrame::NoFrame : QFrame::Panel);
+    frame_->setFrameShadow(cut == bvLowered ? QFrame::Sunken : QFrame::Raised);
+    frame_->setLineWidth(1);
+}
+
+void TPanel::SetAlignment(TAlignment v)
+{
+    alignment_ = v;
+    ApplyBiDiMode();
+}
+
+void TPanel::ApplyBiDiMode()
+{
+    TControl::ApplyBiDiMode();
+    Qt::Alignment h = Qt::AlignHCenter;
+    if (alignment_ != taCenter)
+        h = (alignment_ == taRightJustify) != UseRightToLeftAlignment() ? Qt::AlignRight
+                                                                         : Qt::AlignLeft;
+    label_->setAlignment(h | Qt::AlignVCenter | Qt::AlignAbsolute);
+    label_->setGeometry(frame_->contentsRect());
+}
+
+void TPanel::ApplyGeometry()
+{
+    TControl::ApplyGeometry();
+    label_->setGeometry(frame_->contentsRect());
+}
+
+void TPanel::ApplyColor()
+{
+    QPalette pal = frame_->palette();
+    pal.setColor(QPalette::Window, ToQColor(Color()));
+    frame_->setPalette(pal);
+}
+
+TGroupBox::TGroupBox(TComponent* AOwner)
+    : TControl(AOwner, new QGroupBox, true), box_(static_cast<QGroupBox*>(Widget()))
+{
+    SetTabStop(false);
+    SetBounds(0, 0, 185, 105);
+    box_->setFocusPolicy(Qt::NoFocus);
+}
+
+void TGroupBox::SetCaption(const Text& v)
+{
+    caption_ = v;
+    box_->setTitle(ToQString(v).replace('&', "&&"));
+    UpdateAccessibility();
+}
+
+void TGroupBox::ApplyBiDiMode()
+{
+    TControl::ApplyBiDiMode();
+    // The caption stands at the box's reading start: the right edge when right to left.
+    box_->setAlignment(Qt::AlignLeading);
+}
+
+void TGroupBox::ApplyColor()
+{
+    QPalette pal = box_->palette();
+    pal.setColor(QPalette::Window, ToQColor(Color()));
+    box_->setPalette(pal);
+}

@@ -1,0 +1,165 @@
+#include "ui/menus.h"
+
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <algorithm>
+
+#include "ui/dispatch.h"
+#include "ui/imagelist.h"
+#include "ui/qtbridge.h"
+
+TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), action_(new QAction)
+{
+    QObject::connect(action_, &QAction::triggered, [this] { Click(); });
+}
+
+TMenuItem::~TMenuItem()
+{
+    if (parent_) {
+        auto& siblings = parent_->items_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    } else if (menu_) {
+        auto& siblings = menu_->items_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    for (TMenuItem* item : items_)
+        item->parent_ = nullptr;
+    delete action_;
+    delete submenu_;
+}
+
+void TMenuItem::SetCaption(const Text& v)
+{
+    caption_ = v;
+    action_->setSeparator(v == "-");
+    // Captions show an ampersand as it is.
+    action_->setText(ToQString(v).replace('&', "&&"));
+}
+
+void TMenuItem::SetShortCut(const Text& v)
+{
+    action_->setShortcut(QKeySequence(ToQString(v)));
+}
+
+void TMenuItem::SetEnabled(bool v)
+{
+    action_->setEnabled(v);
+}
+
+void TMenuItem::SetVisible(bool v)
+{
+    action_->setVisible(v);
+}
+
+void TMenuItem::SetChecked(bool v)
+{
+    action_->setCheckable(true);
+    action_->setChecked(v);
+}
+
+bool TMenuItem::Checked() const
+{
+    return action_->isChecked();
+}
+
+void TMenuItem::SetBitmap(const TPictureData& picture)
+{
+    bitmapData_ = picture;
+    bitmap_ = &bitmapData_;
+    ApplyIcon();
+}
+
+void TMenuItem::SetImageIndex(Integer v)
+{
+    imageIndex_ = v;
+    ApplyIcon();
+}
+
+TMenu* TMenuItem::Menu() const
+{
+    const TMenuItem* top = this;
+    while (top->parent_)
+        top = top->parent_;
+    return top->menu_;
+}
+
+void TMenuItem::ApplyIcon()
+{
+    QImage image;
+    const TMenu* menu = Menu();
+    if (imageIndex_ >= 0 && menu && menu->Images())
+        image = menu->Images()->Picture(imageIndex_);
+    if (image.isNull() && bitmap_)
+        image = ToQImage(*bitmap_);
+    action_->setIcon(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
+}
+
+void TMenuItem::Add(TMenuItem* item)
+{
+    item->parent_ = this;
+    items_.push_back(item);
+    if (!submenu_) {
+        submenu_ = new QMenu;
+        action_->setMenu(submenu_);
+    }
+    submenu_->addAction(item->action_);
+    item->ApplyIcon();
+}
+
+void TMenuItem::Click()
+{
+    if (OnClick)
+        Dispatch([this] { OnClick(this); });
+}
+
+TMenu::~TMenu()
+{
+    for (TMenuItem* item : items_)
+        item->menu_ = nullptr;
+}
+
+void TMenu::Add(TMenuItem* item)
+{
+    item->menu_ = this;
+    items_.push_back(item);
+    item->ApplyIcon();
+}
+
+void TMenu::SetImages(TImageList* images)
+{
+    images_ = images;
+    std::vector<TMenuItem*> todo(items_.begin(), items_.end());
+    while (!todo.empty()) {
+        TMenuItem* item = todo.back();
+        todo.pop_back();
+        item->ApplyIcon();
+        for (Integer i = 0; i < item->Count(); ++i)
+            todo.push_back(item->Items(i));
+    }
+}
+
+void TMainMenu::Fill(QMenuBar* bar) const
+{
+    bar->clear();
+    for (TMenuItem* item : items_)
+        bar->addAction(item->Action());
+}
+
+TPopupMenu::~TPopupMenu()
+{
+    delete shown_;
+}
+
+void TPopupMenu::Popup(Integer x, Integer y)
+{
+    if (!shown_)
+        shown_ = new QMenu;
+    shown_->clear();
+    shown_->setLayoutDirection(BiDiMode() == bdRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    for (TMenuItem* item : items_)
+        shown_->addAction(item->Action());
+    shown_->exec(QPoint(x, y));
+}
