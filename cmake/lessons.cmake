@@ -33,7 +33,7 @@ function(add_lesson NAME)
 
   if(L_TESTS)
     add_executable(${NAME}_test ${L_TESTS})
-    target_link_libraries(${NAME}_test PRIVATE ${windows} lesson_testing)
+    target_link_libraries(${NAME}_test PRIVATE lesson_testing ${windows})
     set_target_properties(${NAME}_test PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_test(NAME lesson.${NAME} COMMAND ${NAME}_test)
     set_tests_properties(lesson.${NAME} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS lesson)

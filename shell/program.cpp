@@ -62,3 +62,4 @@ int Program::Run()
     delete Application; // destroys every window before the toolkit goes
     return code;
 }
+

@@ -16,6 +16,8 @@ void StartShell(const std::string& programPath, ProgramIcon icon);
 // ".", every character after the first in lower case.
 Text ApplicationTitle(const std::string& programPath);
 
+// Each lesson defines it: creates the program's windows in their order, the first the main one.
+void CreateLessonWindows();
 class Program {
   public:
     Program(int& argc, char** argv, ProgramIcon icon);
@@ -31,3 +33,11 @@ class Program {
     struct Toolkit;
     Toolkit* toolkit_;
 };
+
+// The whole program: the shell, the lesson's windows, the event loop; returns the exit code.
+inline int RunProgram(int argc, char** argv, ProgramIcon icon)
+{
+    Program program(argc, argv, icon);
+    CreateLessonWindows();
+    return program.Run();
+}

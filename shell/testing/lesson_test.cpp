@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QMessageBox>
 #include <QRect>
 #include <QTextDocumentFragment>
@@ -34,6 +36,80 @@ std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action)
     timer.start();
     action();
     return seen;
+}
+
+int AnswerModals(const std::vector<ModalAnswer>& answers, const std::function<void()>& action)
+{
+    int opened = 0;
+    QPointer<QWidget> last;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal == last)
+            return;
+        last = modal;
+        const int index = opened++;
+        if (index < static_cast<int>(answers.size())) {
+            answers[static_cast<size_t>(index)](modal);
+        } else {
+            ADD_FAILURE() << "a modal window \"" << modal->windowTitle().toStdString()
+                          << "\" opened that the test did not expect";
+            modal->close();
+        }
+    });
+    timer.start();
+    action();
+    return opened;
+}
+
+ModalAnswer PressButton(const std::string& buttonText)
+{
+    return [buttonText](QWidget* modal) {
+        const QString wanted = QString::fromStdString(buttonText);
+        const auto plain = [](QString t) { return t.remove('&'); };
+        for (QAbstractButton* b : modal->findChildren<QAbstractButton*>())
+            if (b->isVisible() && (b->text() == wanted || plain(b->text()) == plain(wanted))) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+        // Dialogs whose buttons carry the desktop's own words: by their role.
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            const QString w = plain(wanted).toLower();
+            if (w == "ok" || w == "yes" || w == "open" || w == "save")
+                dialog->accept();
+            else
+                dialog->reject();
+            return;
+        }
+        ADD_FAILURE() << "no button \"" << buttonText << "\" in the modal window";
+        modal->close();
+    };
+}
+
+ModalAnswer Dismiss()
+{
+    return [](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    };
+}
+
+void ProgramTest::SetUp()
+{
+    CreateLessonWindows();
+    ASSERT_NE(Application->MainForm(), nullptr);
+    Application->MainForm()->Show();
+}
+
+void ProgramTest::TearDown()
+{
+    Application->DestroyForms();
+    // Windows that close themselves are freed once their event is finished: let that happen
+    // while nothing of this test is left.
+    QCoreApplication::processEvents();
 }
 
 void Click(TControl* control)

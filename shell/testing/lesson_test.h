@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for lesson tests: they drive the real windows built from their descriptions.
 #include <QTest>
+#include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -21,6 +22,19 @@ struct SeenBox {
 
 // Runs the action and answers every message box that opens meanwhile with its OK button.
 std::vector<SeenBox> AnswerBoxes(const std::function<void()>& action);
+
+// What a test does with one modal window (a message box, an input box, a file, font or colour
+// dialog, a window of the program shown modally): it reads it and presses one of its buttons.
+using ModalAnswer = std::function<void(QWidget* modal)>;
+// Runs the action and answers the modal windows that open meanwhile, each with the next answer
+// in turn; a modal window left without an answer fails the test and is closed. Returns how many
+// modal windows opened.
+int AnswerModals(const std::vector<ModalAnswer>& answers, const std::function<void()>& action);
+// Presses the modal window's button whose text is the given one ("OK", "Cancel", "&Yes"...), or
+// whose standard role it is when the text names none.
+ModalAnswer PressButton(const std::string& buttonText);
+// Closes the modal window as its close box or Escape would.
+ModalAnswer Dismiss();
 // A real click of the left mouse button in the middle of the control.
 void Click(TControl* control);
 // Types UTF-8 text into the focused control as key presses.
@@ -43,15 +57,22 @@ struct Place {
 // the control.
 void ExpectPlaces(const std::vector<Place>& places);
 
-// Builds the window T from its description through the application object, as the shell does,
-// shows it, and frees it after the test.
-template <class T> class LessonTest : public ::testing::Test {
+// Builds every window of the program as its start does, shows the main window, and frees every
+// window after the test, also those that freed themselves or that handlers made.
+class ProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+// The same, with the main window at hand as the lesson's own class.
+template <class T> class LessonTest : public ProgramTest {
   protected:
     void SetUp() override
     {
-        Application->CreateForm(form);
-        form->Show();
+        ProgramTest::SetUp();
+        form = dynamic_cast<T*>(Application->MainForm());
+        ASSERT_NE(form, nullptr) << "the main window is no " << typeid(T).name();
     }
-    void TearDown() override { delete form; }
     T* form = nullptr;
 };

@@ -3,6 +3,8 @@
 #include "runtime/cp1256.h"
 #include "runtime/errors.h"
 
+TFrm_Fixture* Frm_Fixture = nullptr;
+
 // Changes a box, then fails: the change stays and the error reaches the error box.
 void TFrm_Fixture::Btn_FailClick(TObject*)
 {

@@ -28,3 +28,4 @@ class TFrm_Other : public TFrm_OtherBase {
     void FormClose(TObject* Sender, TCloseAction& Action) override;
     void FormCloseQuery(TObject* Sender, bool& CanClose) override;
 };
+extern TFrm_Fixture* Frm_Fixture;

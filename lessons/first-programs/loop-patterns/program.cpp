@@ -1,9 +1,6 @@
 #include "shell/program.h"
-#include "main.h"
 
 int main(int argc, char** argv)
 {
-    Program program(argc, argv, ProgramIcon::Window);
-    program.CreateForm(Frm_Main);
-    return program.Run();
+    return RunProgram(argc, argv, ProgramIcon::Window);
 }
