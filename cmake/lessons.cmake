@@ -1,8 +1,9 @@
 # add_lesson(NAME [NO_PROGRAM] FORMS a.form [b.form ...] SOURCES ... [TESTS ...])
 #
 # Builds the program NAME from its window descriptions and code modules. Each description is
-# turned by formc into DESCRIPTION_form.h/.cpp; the program's main() lives in program.cpp. The
-# lesson's windows form a library of their own, which both the program and its test link.
+# turned by formc into DESCRIPTION_form.h/.cpp, and DESCRIPTION_form.d that names the pictures it
+# embeds; the program's main() lives in program.cpp. The lesson's windows form a library of their
+# own, which both the program and its test link.
 function(add_lesson NAME)
   cmake_parse_arguments(L "NO_PROGRAM" "" "FORMS;SOURCES;TESTS" ${ARGN})
   set(gen ${CMAKE_CURRENT_BINARY_DIR}/generated)
@@ -14,6 +15,8 @@ function(add_lesson NAME)
       OUTPUT ${gen}/${stem}_form.h ${gen}/${stem}_form.cpp
       COMMAND formc ${CMAKE_CURRENT_SOURCE_DIR}/${form} ${gen}
       DEPENDS formc ${CMAKE_CURRENT_SOURCE_DIR}/${form}
+      # the pictures the description embeds: a changed picture builds the window again
+      DEPFILE ${gen}/${stem}_form.d
       COMMENT "Window description ${form}"
       VERBATIM)
     list(APPEND generated ${gen}/${stem}_form.h ${gen}/${stem}_form.cpp)

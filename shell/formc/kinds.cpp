@@ -1,77 +1,110 @@
+// The parts of the kind table that every family of kinds shares, and the table itself.
 #include "kinds.h"
 
-namespace {
-using V = ValueType;
+namespace kinds {
 
 const std::string kNotify = "TObject* Sender";
 
-// Settings every control has.
-std::map<std::string, ValueType> ControlSettings(std::map<std::string, ValueType> own)
+SettingInfo Enum(std::vector<std::string> names)
 {
-    std::map<std::string, ValueType> all = {
-        {"Left", V::Integer},           {"Top", V::Integer},         {"Width", V::Integer},
-        {"Height", V::Integer},         {"Visible", V::Boolean},     {"Enabled", V::Boolean},
-        {"Color", V::Colour},           {"ParentColor", V::Boolean}, {"Font.Name", V::Text},
-        {"Font.Height", V::Integer},    {"Font.Color", V::Colour},   {"Font.Style", V::Styles},
-        {"Font.Charset", V::Name},      {"ParentFont", V::Boolean},  {"BiDiMode", V::Name},
-        {"ParentBiDiMode", V::Boolean}, {"Tag", V::Integer},
+    return {ValueType::Enumeration, names};
+}
+SettingInfo Ref(std::vector<std::string> kinds)
+{
+    return {ValueType::Reference, kinds};
+}
+
+const SettingInfo kInteger{ValueType::Integer, {}};
+const SettingInfo kText{ValueType::Text, {}};
+const SettingInfo kBoolean{ValueType::Boolean, {}};
+const SettingInfo kColour{ValueType::Colour, {}};
+const SettingInfo kStyles{ValueType::Styles, {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"}};
+const SettingInfo kTextList{ValueType::TextList, {}};
+const SettingInfo kIntegerList{ValueType::IntegerList, {}};
+const SettingInfo kPicture{ValueType::Picture, {}};
+const SettingInfo kPictureList{ValueType::PictureList, {}};
+const SettingInfo kShortCut{ValueType::ShortCut, {}};
+
+Settings ControlSettings(Settings own)
+{
+    Settings all = {
+        {"Left", kInteger},
+        {"Top", kInteger},
+        {"Width", kInteger},
+        {"Height", kInteger},
+        {"Visible", kBoolean},
+        {"Enabled", kBoolean},
+        {"Color", kColour},
+        {"ParentColor", kBoolean},
+        {"Font.Name", kText},
+        {"Font.Height", kInteger},
+        {"Font.Color", kColour},
+        {"Font.Style", kStyles},
+        {"Font.Charset", Enum({"DEFAULT_CHARSET", "ANSI_CHARSET", "ARABIC_CHARSET"})},
+        {"ParentFont", kBoolean},
+        {"BiDiMode", Enum({"bdLeftToRight", "bdRightToLeft"})},
+        {"ParentBiDiMode", kBoolean},
+        {"Tag", kInteger},
+        {"Cursor", Enum({"crDefault", "crArrow", "crCross", "crHandPoint", "crIBeam"})},
+        {"Hint", kText},
+        {"ShowHint", kBoolean},
+        {"PopupMenu", Ref({"TPopupMenu"})},
     };
     all.insert(own.begin(), own.end());
     return all;
 }
 
-// Settings of controls that can take the focus.
-std::map<std::string, ValueType> FocusSettings(std::map<std::string, ValueType> own)
+Events ControlEvents(Events own)
 {
-    own.insert({{"TabOrder", V::Integer}, {"TabStop", V::Boolean}});
+    const std::string mouse = "TObject* Sender, TMouseButton Button, TShiftState Shift, Integer X, "
+                              "Integer Y";
+    Events all = {
+        {"OnClick", kNotify},
+        {"OnMouseDown", mouse},
+        {"OnMouseUp", mouse},
+        {"OnMouseMove", "TObject* Sender, TShiftState Shift, Integer X, Integer Y"},
+    };
+    all.insert(own.begin(), own.end());
+    return all;
+}
+
+Settings FocusSettings(Settings own)
+{
+    own.insert({{"TabOrder", kInteger}, {"TabStop", kBoolean}});
     return ControlSettings(std::move(own));
 }
 
-std::map<std::string, KindInfo> MakeKinds()
+Events FocusEvents(Events own)
 {
-    std::map<std::string, KindInfo> k;
-    k["TForm"] = {"ui/forms.h",
-                  true,
-                  ControlSettings({{"Caption", V::Text},
-                                   {"ClientWidth", V::Integer},
-                                   {"ClientHeight", V::Integer},
-                                   {"BorderStyle", V::Name},
-                                   {"Position", V::Name},
-                                   {"WindowState", V::Name},
-                                   {"FormStyle", V::Name},
-                                   {"PixelsPerInch", V::Integer},
-                                   {"TextHeight", V::Integer},
-                                   {"OldCreateOrder", V::Boolean}}),
-                  {{"OnCreate", kNotify},
-                   {"OnShow", kNotify},
-                   {"OnActivate", kNotify},
-                   {"OnClose", "TObject* Sender, TCloseAction& Action"},
-                   {"OnCloseQuery", "TObject* Sender, bool& CanClose"}}};
-    k["TButton"] = {
-        "ui/stdctrls.h", false, FocusSettings({{"Caption", V::Text}}), {{"OnClick", kNotify}}};
-    k["TEdit"] = {
-        "ui/stdctrls.h",
-        false,
-        FocusSettings({{"Text", V::Text}, {"ReadOnly", V::Boolean}, {"MaxLength", V::Integer}}),
-        {{"OnChange", kNotify}, {"OnKeyPress", "TObject* Sender, char& Key"}}};
-    k["TLabel"] = {"ui/stdctrls.h",
-                   false,
-                   ControlSettings({{"Caption", V::Text},
-                                    {"AutoSize", V::Boolean},
-                                    {"Alignment", V::Name},
-                                    {"Transparent", V::Boolean},
-                                    {"WordWrap", V::Boolean}}),
-                   {{"OnClick", kNotify}}};
-    k["TListBox"] = {"ui/lists.h",
-                     false,
-                     FocusSettings({{"Items", V::TextList}, {"ItemHeight", V::Integer}}),
-                     {}};
-    return k;
+    const std::string key = "TObject* Sender, Word& Key, TShiftState Shift";
+    own.insert(
+        {{"OnKeyDown", key}, {"OnKeyUp", key}, {"OnKeyPress", "TObject* Sender, char& Key"}});
+    return ControlEvents(std::move(own));
 }
-} // namespace
 
-const std::map<std::string, KindInfo>& Kinds()
+} // namespace kinds
+
+const KindTable& Kinds()
 {
-    static const std::map<std::string, KindInfo> kinds = MakeKinds();
-    return kinds;
+    static const KindTable table = [] {
+        KindTable t;
+        kinds::AddFormKinds(t);
+        kinds::AddStdCtrlKinds(t);
+        kinds::AddListKinds(t);
+        kinds::AddMenuKinds(t);
+        kinds::AddContainerKinds(t);
+        kinds::AddComponentKinds(t);
+        return t;
+    }();
+    return table;
+}
+
+const std::vector<std::string>& ColourNames()
+{
+    static const std::vector<std::string> names = {
+        "clBlack",      "clMaroon",  "clGreen",     "clOlive",        "clNavy",    "clPurple",
+        "clTeal",       "clGray",    "clSilver",    "clRed",          "clLime",    "clYellow",
+        "clBlue",       "clFuchsia", "clAqua",      "clWhite",        "clBtnFace", "clWindow",
+        "clWindowText", "clBtnText", "clHighlight", "clHighlightText"};
+    return names;
 }

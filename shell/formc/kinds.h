@@ -1,24 +1,79 @@
 #pragma once
-// What the form compiler knows of each kind of control: its header, its settings and its events.
+// What the form compiler knows of each kind: its header, how it attaches to the window, its
+// settings with the values each accepts, and its events with their handler parameters.
 #include <map>
 #include <string>
+#include <vector>
 
 enum class ValueType {
-    Integer,  // 176, -11
-    Text,     // "جمع"
-    Boolean,  // True, False
-    Name,     // an enumeration value such as bdRightToLeft, checked by the C++ compiler
-    Colour,   // clBtnFace, or $00FF00 as blue-green-red bytes
-    Styles,   // [fsBold fsItalic]
-    TextList, // ("first" "second")
+    Integer,     // 176, -11: decimal, a signed 32-bit number
+    Text,        // "جمع"
+    Boolean,     // True, False
+    Enumeration, // one of the setting's names, such as bdRightToLeft
+    Colour,      // clBtnFace, $00FF00 (blue-green-red bytes) or a decimal 0..4294967295
+    Styles,      // [fsBold fsItalic]: a set of the setting's names
+    TextList,    // ("first" "second")
+    IntegerList, // (0 1)
+    Picture,     // "ok.xpm": a file beside the description, embedded in the program
+    PictureList, // ("page.xpm" "globe.xpm")
+    Reference,   // the name of another object of the description, of one of the setting's kinds
+    ShortCut,    // "Ctrl+N"
+};
+
+// How an object of a kind joins its window.
+enum class Attach {
+    Control,   // has a parent: the window or the container it is written in
+    Component, // belongs to the window, has no parent and no place
+    MenuItem,  // added to the menu or menu item it is written in
+};
+
+struct SettingInfo {
+    ValueType type;
+    // Enumeration and Styles: the names allowed. Reference: the kinds allowed; none means any
+    // control.
+    std::vector<std::string> names;
 };
 
 struct KindInfo {
-    std::string header;     // the ui/ header that declares the kind
-    bool container = false; // can hold controls
-    std::map<std::string, ValueType> settings;
+    std::string header; // the ui/ header that declares the kind
+    Attach attach = Attach::Control;
+    bool container = false; // a control that can hold controls
+    bool menu = false;      // can hold menu items
+    std::map<std::string, SettingInfo> settings;
     std::map<std::string, std::string> events; // event name -> handler parameter list
 };
 
+using KindTable = std::map<std::string, KindInfo>;
+
 // Every kind a description may name; the window's own kind is "TForm".
-const std::map<std::string, KindInfo>& Kinds();
+const KindTable& Kinds();
+
+// The C++ names of the colours a description may use.
+const std::vector<std::string>& ColourNames();
+
+// Shared pieces of the kind table, for the files that each add one family of kinds.
+namespace kinds {
+using Settings = std::map<std::string, SettingInfo>;
+using Events = std::map<std::string, std::string>;
+
+extern const std::string kNotify; // TObject* Sender
+
+SettingInfo Enum(std::vector<std::string> names);
+SettingInfo Ref(std::vector<std::string> kinds);
+extern const SettingInfo kInteger, kText, kBoolean, kColour, kStyles, kTextList, kIntegerList,
+    kPicture, kPictureList, kShortCut;
+
+// The settings and events every control has (the window among them), with `own` added.
+Settings ControlSettings(Settings own);
+Events ControlEvents(Events own);
+// Those of controls that can take the keyboard focus.
+Settings FocusSettings(Settings own);
+Events FocusEvents(Events own);
+
+void AddFormKinds(KindTable& table);
+void AddStdCtrlKinds(KindTable& table);
+void AddListKinds(KindTable& table);
+void AddMenuKinds(KindTable& table);
+void AddContainerKinds(KindTable& table);
+void AddComponentKinds(KindTable& table);
+} // namespace kinds
