@@ -1,6 +1,7 @@
 #include "ui/stdctrls.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -97,6 +98,7 @@ TEdit::TEdit(TComponent* AOwner)
 {
     SetColor(clWindow);
     SetBounds(0, 0, 121, 21);
+    SetMaxLength(0);
     edit_->installEventFilter(new EditKeyFilter(this));
     QObject::connect(edit_, &QLineEdit::textChanged, [this] {
         if (!IsLoading())
@@ -125,9 +127,11 @@ void TEdit::SetReadOnly(bool v)
 {
     edit_->setReadOnly(v);
 }
+// An edit box holds what it is given, as long as memory lasts: 0 means no limit, not the
+// toolkit's default cut at 32767 characters.
 void TEdit::SetMaxLength(Integer v)
 {
-    edit_->setMaxLength(v > 0 ? v : 32767);
+    edit_->setMaxLength(v > 0 ? v : std::numeric_limits<int>::max());
 }
 Integer TEdit::SelStart() const
 {
