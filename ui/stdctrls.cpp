@@ -1,6 +1,7 @@
 #include "ui/stdctrls.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,7 @@ TEdit::TEdit(TComponent* AOwner)
 {
     SetColor(clWindow);
     SetBounds(0, 0, 121, 21);
+    SetMaxLength(0);
     QObject::connect(edit_, &QLineEdit::textChanged, [this] {
         if (!IsLoading())
             Fire(OnChange);
@@ -63,9 +65,11 @@ void TEdit::SetReadOnly(bool v)
 {
     edit_->setReadOnly(v);
 }
+// An edit box holds what it is given, as long as memory lasts: 0 means no limit, not the
+// toolkit's default cut at 32767 characters.
 void TEdit::SetMaxLength(Integer v)
 {
-    edit_->setMaxLength(v > 0 ? v : 32767);
+    edit_->setMaxLength(v > 0 ? v : std::numeric_limits<int>::max());
 }
 Integer TEdit::SelStart() const
 {

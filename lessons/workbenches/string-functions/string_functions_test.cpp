@@ -1,4 +1,8 @@
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
+
+#include "runtime/textops.h"
 
 #include "main.h"
 #include "shell/testing/lesson_test.h"
@@ -157,6 +161,39 @@ TEST_F(StringFunctions, ButtonsReadTheBoxesAfreshAndWriteOnlyTheResult)
     EXPECT_EQ(TextOf(form->Edt_Res), "XGHIJKL");
     EXPECT_EQ(TextOf(form->Edt_S1), "X");
     EXPECT_EQ(TextOf(form->Edt_S2), " GHIJKL");
+}
+
+// The boxes cut nothing: a text past the toolkit's old default of 32767 characters is kept
+// whole, whether a handler writes it or the user pastes it.
+TEST_F(StringFunctions, LongTextsKeepEveryCharacter)
+{
+    const Text long32767 = StringOfChar('A', 32767);
+    form->Edt_S1->SetText(long32767);
+    form->Edt_S2->SetText(" GHIJKL"_t);
+    Click(form->Btn_Concat);
+    EXPECT_EQ(Length(form->Edt_Res->Text()), 32773);
+    EXPECT_TRUE(form->Edt_Res->Text() == long32767 + "GHIJKL");
+
+    form->Edt_S1->SetText("ABCDEF"_t);
+    form->Edt_S2->SetText(long32767);
+    Click(form->Btn_Insert);
+    EXPECT_EQ(Length(form->Edt_Res->Text()), 32773);
+    EXPECT_TRUE(form->Edt_Res->Text() == "AAABCDEF" + StringOfChar('A', 32765));
+
+    // A 1 MB paste, Latin and Arabic letters, reaches the lesson whole.
+    Text mega;
+    while (mega.size() < (1u << 20))
+        mega += "abc XYZ سلام "_t;
+    mega.resize(1u << 20);
+    QGuiApplication::clipboard()->setText(ToQString(mega));
+    form->Edt_S1->SetText(Text());
+    auto* edit = static_cast<QLineEdit*>(form->Edt_S1->Widget());
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Length(form->Edt_S1->Text()), 1 << 20);
+    EXPECT_TRUE(form->Edt_S1->Text() == mega);
+    Click(form->Btn_Len);
+    EXPECT_EQ(TextOf(form->Edt_Res), "1048576");
 }
 
 TEST_F(StringFunctions, WindowAndControlsAtTheirPlaces)
