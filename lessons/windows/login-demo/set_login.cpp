@@ -1,0 +1,177 @@
+#include "set_login.h"
+
+#include "runtime/cp1256.h"
+#include "settings.h"
+
+#include <sodium.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::string_view kOption = "--set-login";
+constexpr std::size_t kMaxPasswordBytes = 4096;
+
+// Echo is restored even when the teacher presses Ctrl+C at the prompt.
+termios savedTerminal;
+volatile std::sig_atomic_t echoOff = 0;
+
+void RestoreEchoAndDie(int sig)
+{
+    if (echoOff)
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &savedTerminal);
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+class NoEcho {
+  public:
+    NoEcho()
+    {
+        if (::tcgetattr(STDIN_FILENO, &savedTerminal) != 0)
+            return;
+        for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+            std::signal(sig, RestoreEchoAndDie);
+        termios quiet = savedTerminal;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        echoOff = ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet) == 0;
+    }
+    ~NoEcho()
+    {
+        if (echoOff)
+            ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &savedTerminal);
+        echoOff = 0;
+        for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+            std::signal(sig, SIG_DFL);
+    }
+    NoEcho(const NoEcho&) = delete;
+    NoEcho& operator=(const NoEcho&) = delete;
+};
+
+// One line of standard input without its line end, read byte by byte so that nothing after it
+// is taken. Nullopt at once at the end of input, or when the line is far too long.
+std::optional<std::string> ReadLine(bool& tooLong)
+{
+    std::string line;
+    bool any = false;
+    for (;;) {
+        char c = 0;
+        const ssize_t n = ::read(STDIN_FILENO, &c, 1);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        any = true;
+        if (c == '\n')
+            break;
+        if (line.size() == kMaxPasswordBytes) {
+            tooLong = true;
+            sodium_memzero(line.data(), line.size());
+            return std::nullopt;
+        }
+        line += c;
+    }
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    if (!any)
+        return std::nullopt;
+    return line;
+}
+
+void Wipe(std::string& s)
+{
+    if (!s.empty())
+        sodium_memzero(s.data(), s.size());
+    s.clear();
+}
+
+int Fail(const std::string& message)
+{
+    std::fprintf(stderr, "login-demo: %s\n", message.c_str());
+    return 1;
+}
+
+// The password as Windows-1256 bytes, asked twice on a terminal; an error message otherwise.
+std::optional<std::string> ReadPassword(const std::string& name, std::string& error)
+{
+    const bool terminal = ::isatty(STDIN_FILENO);
+    bool tooLong = false;
+    std::optional<std::string> first, second;
+    {
+        std::optional<NoEcho> quiet;
+        if (terminal) {
+            quiet.emplace();
+            std::fprintf(stderr, "New password for %s: ", name.c_str());
+        }
+        first = ReadLine(tooLong);
+        if (terminal) {
+            std::fprintf(stderr, "\nThe same password again: ");
+            if (first)
+                second = ReadLine(tooLong);
+            std::fprintf(stderr, "\n");
+        }
+    }
+    if (!first) {
+        error = tooLong ? "the password is longer than 4096 bytes"
+                        : "no password on standard input (give it as one line)";
+        return std::nullopt;
+    }
+    if (terminal && (!second || *second != *first)) {
+        Wipe(*first);
+        if (second)
+            Wipe(*second);
+        error = "the two passwords differ; nothing was changed";
+        return std::nullopt;
+    }
+    if (second)
+        Wipe(*second);
+    try {
+        std::string bytes = Cp1256FromUtf8(*first);
+        Wipe(*first);
+        return bytes;
+    } catch (const std::invalid_argument&) {
+        // The exception names the character; a password must not be echoed, even in part.
+        Wipe(*first);
+        error = "the password holds a character that Windows-1256 lacks";
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+int SetLoginFromCommandLine(int argc, char** argv)
+{
+    if (argc < 2 || !std::string_view(argv[1]).starts_with(kOption))
+        return -1;
+    if (argc != 3 || std::string_view(argv[1]) != kOption)
+        return Fail("usage: login-demo --set-login NAME   (the password is read from standard "
+                    "input)");
+    const std::string nameUtf8 = argv[2];
+    Text name;
+    try {
+        name = Cp1256FromUtf8(nameUtf8);
+    } catch (const std::invalid_argument& e) {
+        return Fail(std::string("the user name cannot be written in Windows-1256: ") + e.what());
+    }
+    std::string error;
+    std::optional<std::string> password = ReadPassword(nameUtf8, error);
+    if (!password)
+        return Fail(error);
+    const std::filesystem::path file = LoginSettingsPath();
+    const std::optional<Text> problem = SaveLoginSettings(file, name, *password);
+    Wipe(*password);
+    if (problem)
+        return Fail(Utf8FromCp1256(*problem) + " Nothing was changed.");
+    std::printf("login-demo: the accepted user name is now \"%s\"; the new password is kept as a "
+                "salted hash in %s\n",
+                nameUtf8.c_str(), file.c_str());
+    return 0;
+}
