@@ -1,10 +1,13 @@
 #pragma once
-// A picture built into the program from a file beside a window description (button glyphs,
-// image-list pictures, menu bitmaps): its bytes and the kind its file name gave it.
+// Pictures built into a program (button glyphs and the like): the bytes of a picture file and the
+// extension that names its kind.
 #include <cstddef>
 
 struct TPictureData {
     const unsigned char* bytes;
     std::size_t size;
-    const char* extension;
+    const char* extension; // "bmp", "jpg", ... without the dot
 };
+
+// The kinds of graphic a picture can hold.
+enum class TGraphicKind { None, Jpeg, Bitmap, Icon, Metafile };

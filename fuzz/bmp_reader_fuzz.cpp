@@ -1,0 +1,17 @@
+// Any input either decodes or gives the reader's own error; nothing else may escape.
+#include <cstddef>
+#include <cstdint>
+
+#include "runtime/file_errors.h"
+#include "ui/picture_codecs.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    try {
+        const QImage image = DecodeBmp(data, size);
+        if (image.isNull())
+            __builtin_trap(); // a reader that succeeds gives a picture
+    } catch (const EInvalidGraphic&) {
+    }
+    return 0;
+}

@@ -1,0 +1,301 @@
+#pragma once
+// The picture files the tests read: one good file of each kind and a set of broken ones with the
+// error each must give.
+#include <QImage>
+#include <string>
+#include <vector>
+
+#include <cstdio>
+#include <cstdlib>
+#include <jerror.h>
+#include <jpeglib.h>
+
+#include "tests/pictures/builders.h"
+#include "ui/picture_codecs.h"
+
+// Red, green, blue and white quarters: top left, top right, bottom left, bottom right.
+inline QImage QuarterImage(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y,
+                           y < h / 2 ? (x < w / 2 ? qRgb(255, 0, 0) : qRgb(0, 255, 0))
+                                     : (x < w / 2 ? qRgb(0, 0, 255) : qRgb(255, 255, 255)));
+    return image;
+}
+
+inline std::string SampleJpeg()
+{
+    return EncodeJpeg(QuarterImage(64, 48));
+}
+inline std::string SampleBmp()
+{
+    return EncodeBmp(QuarterImage(30, 20));
+}
+
+inline std::string SampleIco()
+{
+    QImage image = QuarterImage(32, 32).convertToFormat(QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    return EncodeIco(image);
+}
+
+// 96 by 48 pixels: a red square on the left, a blue circle on the right, nothing elsewhere.
+inline std::string SampleWmf()
+{
+    WmfWriter w;
+    w.Record(0x02FC, {0, 0x00FF, 0, 0}); // red solid brush, object 0
+    w.Record(0x012D, {0});
+    w.Record(0x02FA, {5, 0, 0, 0, 0}); // null pen, object 1
+    w.Record(0x012D, {1});
+    w.Record(0x041B, {500, 500, 0, 0});  // rectangle 0,0 - 500,500
+    w.Record(0x02FC, {0, 0, 0x00FF, 0}); // blue brush, object 2
+    w.Record(0x012D, {2});
+    w.Record(0x0418, {500, 1000, 0, 500}); // ellipse 500,0 - 1000,500
+    return w.File(true, 1000, 500, 1000);
+}
+
+// 100 by 60 pixels: a green left half and a blue triangle in the right half.
+inline std::string SampleEmf()
+{
+    EmfWriter e;
+    e.Record(39, {1, 0, 0x00FF00, 0}); // green brush, handle 1
+    e.Record(37, {1});
+    e.Record(37, {std::int32_t(0x80000008u)}); // the stock null pen
+    e.Record(43, {0, 0, 50, 60});
+    e.Record(39, {2, 0, 0xFF0000, 0}); // blue brush, handle 2
+    e.Record(37, {2});
+    std::string polygon; // POLYGON16: bounds, count, points
+    Put32(polygon, 86), Put32(polygon, 8 + 16 + 4 + 3 * 4);
+    for (int v : {50, 0, 99, 59})
+        Put32(polygon, std::uint32_t(v));
+    Put32(polygon, 3);
+    for (int v : {50, 0, 99, 0, 99, 59})
+        Put16(polygon, std::uint32_t(v));
+    e.Raw(polygon);
+    return e.File(100, 60);
+}
+
+// Bitmaps of every depth and layout the reader takes, each 2 by 2 pixels: red, green / blue, white.
+struct BitmapVariant {
+    std::string name;
+    std::string bytes;
+};
+
+inline std::vector<BitmapVariant> BitmapVariants()
+{
+    const std::vector<std::uint32_t> palette = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
+    const std::vector<std::vector<std::uint32_t>> index = {{0, 1}, {2, 3}};
+    std::vector<std::uint32_t> palette16(16, 0x123456);
+    for (std::size_t i = 0; i < 4; ++i)
+        palette16[i] = palette[i];
+    BmpSpec rle{.bpp = 8, .compression = 1, .palette = palette};
+    rle.pixels = std::string("\x01\x02\x01\x03\x00\x00\x01\x00\x01\x01\x00\x01", 12);
+    BmpSpec rle4{.bpp = 4, .compression = 2, .palette = palette};
+    rle4.pixels = std::string("\x02\x23\x00\x00\x02\x01\x00\x01", 8);
+    auto rgb = [](std::uint32_t r, std::uint32_t g, std::uint32_t b, int rs, int gs, int bs) {
+        return std::vector<std::vector<std::uint32_t>>{
+            {r << rs, g << gs}, {b << bs, (r << rs) | (g << gs) | (b << bs)}};
+    };
+    return {
+        {"4-bit", MakeBmp({.bpp = 4, .palette = palette16, .pixels = PackRows(index, 4)})},
+        {"8-bit", MakeBmp({.bpp = 8, .palette = palette, .pixels = PackRows(index, 8)})},
+        {"8-bit-short-palette-offset", MakeBmp({.bpp = 8,
+                                                .palette = palette,
+                                                .pixels = std::string(2, '\0') + PackRows(index, 8),
+                                                .offBits = 14 + 40 + 16 + 2})},
+        {"24-bit", MakeBmp({.pixels = PackRows({{0xFF0000, 0x00FF00}, {0x0000FF, 0xFFFFFF}}, 24)})},
+        {"24-bit-top-down",
+         MakeBmp({.height = -2,
+                  .pixels = PackRows({{0xFF0000, 0x00FF00}, {0x0000FF, 0xFFFFFF}}, 24, true)})},
+        {"24-bit-os2",
+         MakeBmp({.pixels = PackRows({{0xFF0000, 0x00FF00}, {0x0000FF, 0xFFFFFF}}, 24),
+                  .headerSize = 12})},
+        {"16-bit-555", MakeBmp({.bpp = 16, .pixels = PackRows(rgb(31, 31, 31, 10, 5, 0), 16)})},
+        {"16-bit-565", MakeBmp({.bpp = 16,
+                                .compression = 3,
+                                .masks = {0xF800, 0x07E0, 0x001F},
+                                .pixels = PackRows(rgb(31, 63, 31, 11, 5, 0), 16)})},
+        {"32-bit", MakeBmp({.bpp = 32, .pixels = PackRows(rgb(255, 255, 255, 16, 8, 0), 32)})},
+        {"32-bit-masks-reversed", MakeBmp({.bpp = 32,
+                                           .compression = 3,
+                                           .masks = {0x000000FF, 0x0000FF00, 0x00FF0000},
+                                           .pixels = PackRows(rgb(255, 255, 255, 0, 8, 16), 32)})},
+        {"rle8", MakeBmp(rle)},
+        {"rle4", MakeBmp(rle4)},
+    };
+}
+
+// A progressive JPEG of the quarters, through libjpeg's own writer.
+inline std::string ProgressiveJpeg()
+{
+    const QImage rgb = QuarterImage(16, 16).convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr err;
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &out, &size);
+    cinfo.image_width = 16, cinfo.image_height = 16;
+    cinfo.input_components = 3, cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < 16) {
+        JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(int(cinfo.next_scanline)));
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    std::string bytes(reinterpret_cast<const char*>(out), size);
+    free(out);
+    return bytes;
+}
+
+// The progressive JPEG with its last scan repeated until it has more scans than are taken.
+inline std::string ManyScansJpeg()
+{
+    const std::string jpeg = ProgressiveJpeg();
+    const std::size_t last = jpeg.rfind("\xFF\xDA"), end = jpeg.rfind("\xFF\xD9");
+    std::string out = jpeg.substr(0, end);
+    for (int i = 0; i < kMaxJpegScans; ++i)
+        out += jpeg.substr(last, end - last);
+    return out + "\xFF\xD9";
+}
+
+struct BrokenFile {
+    std::string name;
+    std::string bytes;
+    std::string error;
+};
+
+inline std::string JpegError(int code)
+{
+    return "JPEG error #" + std::to_string(code);
+}
+
+// The JPEG with its frame header saying another size.
+inline std::string JpegSized(int width, int height)
+{
+    std::string jpeg = SampleJpeg();
+    const std::size_t sof = jpeg.find("\xFF\xC0");
+    jpeg[sof + 5] = char(height >> 8), jpeg[sof + 6] = char(height & 0xFF);
+    jpeg[sof + 7] = char(width >> 8), jpeg[sof + 8] = char(width & 0xFF);
+    return jpeg;
+}
+
+inline std::vector<BrokenFile> BrokenFiles()
+{
+    const std::string bmpError = kBitmapNotValid, icoError = kIconNotValid,
+                      metaError = kMetafileNotValid;
+    const std::string jpeg = SampleJpeg();
+    std::vector<BrokenFile> files = {
+        {"empty.jpg", "", JpegError(JERR_INPUT_EMPTY)},
+        {"text.jpg", "this is no picture", JpegError(JERR_NO_SOI)},
+        {"truncated.jpg", jpeg.substr(0, jpeg.size() / 2), JpegError(JWRN_JPEG_EOF)},
+        {"huge.jpg", JpegSized(20000, 20000), JpegError(JERR_IMAGE_TOO_BIG)},
+        {"zero-width.jpg", JpegSized(0, 48), JpegError(JERR_EMPTY_IMAGE)},
+        {"many-scans.jpg", ManyScansJpeg(), JpegError(JERR_BAD_PROGRESSION)},
+        {"empty.bmp", "", bmpError},
+        {"header-only.bmp", SampleBmp().substr(0, 30), bmpError},
+        {"truncated.bmp", SampleBmp().substr(0, SampleBmp().size() - 10), bmpError},
+    };
+    auto bmp = [&](const char* name, BmpSpec spec) {
+        files.push_back({name, MakeBmp(spec), bmpError});
+    };
+    const std::string pixels8 = PackRows({{0, 1}, {1, 0}}, 8);
+    bmp("huge.bmp", {.width = 100000, .height = 100000, .pixels = pixels8});
+    bmp("negative-width.bmp", {.width = -2, .pixels = PackRows({{0, 0}, {0, 0}}, 24)});
+    bmp("zero-height.bmp", {.height = 0, .pixels = ""});
+    bmp("bad-depth.bmp", {.bpp = 7, .pixels = pixels8});
+    bmp("too-many-colours.bmp",
+        {.bpp = 8, .palette = {0, 0xFFFFFF}, .pixels = pixels8, .colours = 300});
+    bmp("palette-past-end.bmp", {.bpp = 8, .palette = {0, 0xFFFFFF}, .colours = 200});
+    bmp("palette-over-pixels.bmp",
+        {.bpp = 8, .palette = {0, 0xFFFFFF}, .pixels = pixels8, .offBits = 54});
+    const std::string pixels16 = PackRows({{1, 2}, {3, 4}}, 16);
+    bmp("broken-mask.bmp",
+        {.bpp = 16, .compression = 3, .masks = {0xF0F0, 0x0F00, 0x000F}, .pixels = pixels16});
+    bmp("overlapping-masks.bmp",
+        {.bpp = 16, .compression = 3, .masks = {0xF800, 0x0FE0, 0x001F}, .pixels = pixels16});
+    bmp("no-masks.bmp", {.bpp = 32,
+                         .compression = 3,
+                         .masks = {0, 0, 0},
+                         .pixels = PackRows({{1, 2}, {3, 4}}, 32)});
+    bmp("masks-past-end.bmp", {.bpp = 16, .compression = 3, .masks = {0xF800}, .pixels = ""});
+    bmp("masks-on-8-bits.bmp",
+        {.bpp = 8, .compression = 3, .palette = {0, 0xFFFFFF}, .pixels = pixels8});
+    bmp("top-down-rle.bmp", {.height = -2,
+                             .bpp = 8,
+                             .compression = 1,
+                             .palette = {0},
+                             .pixels = std::string("\x02\x00\x00\x01", 4)});
+    bmp("jpeg-inside.bmp", {.compression = 4, .pixels = pixels8});
+    bmp("unknown-header.bmp", {.pixels = pixels8, .headerSize = 44});
+
+    const std::string ico = SampleIco();
+    std::string icoPastEnd = ico;
+    icoPastEnd[17] = char(0x7F); // the image's length reaches far past the file
+    std::string icoNoImages = ico.substr(0, 6);
+    icoNoImages[4] = 0;
+    std::string icoBadDepth = ico;
+    icoBadDepth[22 + 14] = 7; // the bitmap's depth
+    files.insert(files.end(), {
+                                  {"empty.ico", "", icoError},
+                                  {"no-images.ico", icoNoImages, icoError},
+                                  {"directory-past-end.ico", ico.substr(0, 12), icoError},
+                                  {"image-past-end.ico", icoPastEnd, icoError},
+                                  {"bad-depth.ico", icoBadDepth, icoError},
+                                  {"bitmap-as.ico", SampleBmp(), icoError},
+                              });
+
+    const std::string wmf = SampleWmf();
+    std::string wmfLong = wmf;
+    wmfLong[22 + 18] = char(0x40); // the first record claims more words than the file holds
+    WmfWriter shortPolygon;
+    shortPolygon.Record(0x0324, {40, 0, 0, 10, 10}); // says 40 points, holds 2
+    WmfWriter noWindow;
+    noWindow.Record(0x041B, {10, 10, 0, 0});
+    std::string tinyRecord = WmfWriter{}.File(true, 100, 100, 96, 4, false);
+    Put32(tinyRecord, 2), Put16(tinyRecord, 0x041B);
+    files.insert(files.end(),
+                 {
+                     {"empty.wmf", "", metaError},
+                     {"record-past-end.wmf", wmfLong, metaError},
+                     {"no-end-record.wmf", wmf.substr(0, wmf.size() - 6), metaError},
+                     {"points-past-record.wmf", shortPolygon.File(true, 100, 100, 96), metaError},
+                     {"record-too-short.wmf", tinyRecord, metaError},
+                     {"zero-inch.wmf", WmfWriter{}.File(true, 100, 100, 0), metaError},
+                     {"no-size.wmf", noWindow.File(false, 0, 0, 0), metaError},
+                 });
+
+    const std::string emf = SampleEmf();
+    std::string emfLong = emf;
+    emfLong[88 + 4] = char(0x7C), emfLong[88 + 5] = char(0x7F); // the first record's length
+    std::string emfBadSignature = emf;
+    emfBadSignature[40] = 'X';
+    EmfWriter shortPolyline;
+    std::string polyline;
+    Put32(polyline, 4), Put32(polyline, 8 + 16 + 4 + 8);
+    for (int v : {0, 0, 10, 10})
+        Put32(polyline, std::uint32_t(v));
+    Put32(polyline, 1000); // says 1000 points, holds 1
+    Put32(polyline, 0), Put32(polyline, 0);
+    shortPolyline.Raw(polyline);
+    EmfWriter oddLength;
+    oddLength.Raw(std::string("\x2B\0\0\0\x0A\0\0\0\0\0", 10));
+    files.insert(files.end(),
+                 {
+                     {"empty.emf", "", metaError},
+                     {"header-only.emf", emf.substr(0, 60), metaError},
+                     {"bad-signature.emf", emfBadSignature, metaError},
+                     {"record-past-end.emf", emfLong, metaError},
+                     {"no-end-record.emf", emf.substr(0, emf.size() - 20), metaError},
+                     {"points-past-record.emf", shortPolyline.File(100, 100), metaError},
+                     {"odd-record-length.emf", oddLength.File(100, 100), metaError},
+                     {"zero-size.emf", EmfWriter{}.File(0, 0), metaError},
+                 });
+    return files;
+}

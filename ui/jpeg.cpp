@@ -1,0 +1,204 @@
+// JPEG through libjpeg's own interface. libjpeg reports errors by calling error_exit, which must
+// not return; ours jumps back to the one place that set up the decoder, which then destroys it.
+// The functions that hold a jump target keep no C++ objects of their own across it.
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <jerror.h>
+#include <jpeglib.h>
+
+#include "runtime/file_errors.h"
+#include "ui/picture_codecs.h"
+
+namespace {
+
+struct ErrorManager {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+    int code;
+};
+
+[[noreturn]] void ErrorExit(j_common_ptr cinfo)
+{
+    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+    err->code = cinfo->err->msg_code;
+    std::longjmp(err->jump, 1);
+}
+
+// A warning of premature end means the picture is cut short: that is an error here, so a
+// truncated file never passes for a picture with a grey lower part.
+void EmitMessage(j_common_ptr cinfo, int level)
+{
+    if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF)
+        ErrorExit(cinfo);
+}
+
+void OutputMessage(j_common_ptr) {}
+
+void InitErrors(ErrorManager& err)
+{
+    jpeg_std_error(&err.pub);
+    err.pub.error_exit = ErrorExit;
+    err.pub.emit_message = EmitMessage;
+    err.pub.output_message = OutputMessage;
+    err.code = 0;
+}
+
+// Raises an error through the manager from our own checks, with one of libjpeg's codes.
+[[noreturn]] void Fail(j_decompress_ptr cinfo, int code)
+{
+    cinfo->err->msg_code = code;
+    ErrorExit(reinterpret_cast<j_common_ptr>(cinfo));
+}
+
+void CopyRow(const JSAMPLE* row, int components, bool adobeInverted, QRgb* out, JDIMENSION width)
+{
+    for (JDIMENSION x = 0; x < width; ++x) {
+        const JSAMPLE* p = row + std::size_t(x) * unsigned(components);
+        if (components == 3) {
+            out[x] = qRgb(p[0], p[1], p[2]);
+        } else if (components == 1) {
+            out[x] = qRgb(p[0], p[0], p[0]);
+        } else { // CMYK, most often stored inverted by Adobe's writers
+            int c = p[0], m = p[1], y = p[2], k = p[3];
+            if (!adobeInverted)
+                c = 255 - c, m = 255 - m, y = 255 - y, k = 255 - k;
+            out[x] = qRgb(c * k / 255, m * k / 255, y * k / 255);
+        }
+    }
+}
+
+void ReadRows(j_decompress_ptr cinfo, QImage* image, JSAMPARRAY buffer)
+{
+    const bool inverted = cinfo->saw_Adobe_marker;
+    while (cinfo->output_scanline < cinfo->output_height) {
+        const JDIMENSION y = cinfo->output_scanline;
+        if (jpeg_read_scanlines(cinfo, buffer, 1) != 1)
+            Fail(cinfo, JWRN_JPEG_EOF);
+        CopyRow(buffer[0], cinfo->output_components, inverted,
+                reinterpret_cast<QRgb*>(image->scanLine(int(y))), cinfo->output_width);
+    }
+}
+
+// Returns 0 with *image filled, or libjpeg's message code.
+int Decode(const unsigned char* data, std::size_t size, QImage* image)
+{
+    jpeg_decompress_struct cinfo;
+    ErrorManager err;
+    InitErrors(err);
+    cinfo.err = &err.pub;
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return err.code;
+    }
+    jpeg_create_decompress(&cinfo);
+    cinfo.mem->max_memory_to_use = 1024L * 1024 * 1024;
+    jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&cinfo, TRUE);
+
+    const std::int64_t w = cinfo.image_width, h = cinfo.image_height;
+    if (w <= 0 || h <= 0)
+        Fail(&cinfo, JERR_EMPTY_IMAGE);
+    if (w > kMaxPictureSide || h > kMaxPictureSide || w * h > kMaxPicturePixels)
+        Fail(&cinfo, JERR_IMAGE_TOO_BIG);
+    if (cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK)
+        cinfo.out_color_space = JCS_CMYK;
+    else if (cinfo.jpeg_color_space == JCS_GRAYSCALE)
+        cinfo.out_color_space = JCS_GRAYSCALE;
+    else
+        cinfo.out_color_space = JCS_RGB;
+
+    const bool multiScan = jpeg_has_multiple_scans(&cinfo);
+    cinfo.buffered_image = multiScan ? TRUE : FALSE;
+    jpeg_start_decompress(&cinfo);
+    if (multiScan) {
+        // Take in every scan first, counting them, then show the final one.
+        int scans = 0, status;
+        do {
+            status = jpeg_consume_input(&cinfo);
+            if (status == JPEG_REACHED_SOS && ++scans > kMaxJpegScans)
+                Fail(&cinfo, JERR_BAD_PROGRESSION);
+            if (status == JPEG_SUSPENDED)
+                Fail(&cinfo, JWRN_JPEG_EOF);
+        } while (status != JPEG_REACHED_EOI);
+    }
+
+    *image = QImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
+    if (image->isNull())
+        Fail(&cinfo, JERR_OUT_OF_MEMORY);
+    JSAMPARRAY buffer =
+        (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
+                                   cinfo.output_width * JDIMENSION(cinfo.output_components), 1);
+    if (multiScan) {
+        jpeg_start_output(&cinfo, cinfo.input_scan_number);
+        ReadRows(&cinfo, image, buffer);
+        jpeg_finish_output(&cinfo);
+    } else {
+        ReadRows(&cinfo, image, buffer);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return 0;
+}
+
+int Encode(const QImage* rgb, int quality, unsigned char** out, unsigned long* outSize)
+{
+    jpeg_compress_struct cinfo;
+    ErrorManager err;
+    InitErrors(err);
+    cinfo.err = &err.pub;
+    if (setjmp(err.jump)) {
+        jpeg_destroy_compress(&cinfo);
+        return err.code;
+    }
+    jpeg_create_compress(&cinfo);
+    jpeg_mem_dest(&cinfo, out, outSize);
+    cinfo.image_width = JDIMENSION(rgb->width());
+    cinfo.image_height = JDIMENSION(rgb->height());
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, quality, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        // libjpeg takes non-const rows but only reads them
+        JSAMPROW row = const_cast<JSAMPROW>(rgb->constScanLine(int(cinfo.next_scanline)));
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    return 0;
+}
+
+} // namespace
+
+QImage DecodeJpeg(const unsigned char* data, std::size_t size)
+{
+    QImage image;
+    if (size == 0 || size > 0xFFFFFFFFu)
+        throw EJPEG(size == 0 ? JERR_INPUT_EMPTY : JERR_IMAGE_TOO_BIG);
+    if (const int code = Decode(data, size, &image))
+        throw EJPEG(code);
+    return image;
+}
+
+std::string EncodeJpeg(const QImage& image, int quality)
+{
+    if (image.isNull())
+        throw EJPEG(JERR_EMPTY_IMAGE);
+    if (image.width() > JPEG_MAX_DIMENSION || image.height() > JPEG_MAX_DIMENSION)
+        throw EJPEG(JERR_IMAGE_TOO_BIG);
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    unsigned char* out = nullptr;
+    unsigned long outSize = 0;
+    const int code = Encode(&rgb, quality, &out, &outSize);
+    // After a failure libjpeg may already have given the buffer back, so it is freed only after
+    // a success (the checks above leave no failure we know of).
+    if (code != 0)
+        throw EJPEG(code);
+    std::string bytes(reinterpret_cast<const char*>(out), outSize);
+    std::free(out);
+    return bytes;
+}

@@ -1,0 +1,635 @@
+// Metafiles: small players of our own for the common records of Windows metafiles (WMF) and
+// enhanced metafiles (EMF), drawn with QPainter into an image of the picture's own size. Every
+// record's length is checked against the file before any of it is read; records we do not draw
+// are skipped, and objects we do not draw still take their place in the object table.
+#include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "runtime/file_errors.h"
+#include "ui/dib.h"
+#include "ui/picture_codecs.h"
+
+namespace {
+
+// A pen, a brush, or an object that takes a place in the table but is never drawn with.
+struct GdiObject {
+    enum Kind { Empty, Pen, Brush, Other } kind = Empty;
+    QPen pen;
+    QBrush brush;
+};
+
+QColor FromColorRef(std::uint32_t c)
+{
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+QPen MakePen(std::uint32_t style, double width, std::uint32_t color)
+{
+    static const Qt::PenStyle styles[] = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
+                                          Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen,
+                                          Qt::SolidLine};
+    QPen pen(FromColorRef(color));
+    pen.setStyle((style & 0x0F) < 7 ? styles[style & 0x0F] : Qt::SolidLine);
+    // a pen of width 0 or 1 is one device pixel whatever the scale, as on the screen
+    pen.setWidthF(width <= 1 ? 0 : std::min(width, 1e6));
+    pen.setCosmetic(width <= 1);
+    return pen;
+}
+
+QBrush MakeBrush(std::uint32_t style, std::uint32_t color, std::uint32_t hatch)
+{
+    static const Qt::BrushStyle hatches[] = {Qt::HorPattern,   Qt::VerPattern,
+                                             Qt::FDiagPattern, Qt::BDiagPattern,
+                                             Qt::CrossPattern, Qt::DiagCrossPattern};
+    if (style == 1) // BS_NULL
+        return Qt::NoBrush;
+    if (style == 2) // BS_HATCHED
+        return QBrush(FromColorRef(color), hatch < 6 ? hatches[hatch] : Qt::SolidPattern);
+    return QBrush(FromColorRef(color));
+}
+
+// The picture's image: transparent where the metafile draws nothing.
+QImage BlankImage(double width, double height, const TByteReader& in)
+{
+    if (!(width >= 1 && height >= 1))
+        in.Fail();
+    // Very large metafiles are drawn smaller, keeping their proportions.
+    double scale = std::min({1.0, kMaxMetafileSide / width, kMaxMetafileSide / height});
+    scale = std::min(scale, std::sqrt(double(kMaxMetafilePixels) / (width * height)));
+    QImage image(std::max(1, int(std::lround(width * scale))),
+                 std::max(1, int(std::lround(height * scale))),
+                 QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        in.Fail();
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// The drawing state both players share.
+struct Player {
+    Player(QPainter& p, std::size_t tableSize) : painter(p), objects(tableSize)
+    {
+        for (std::size_t i = 0; i < tableSize; ++i)
+            free.insert(i);
+    }
+
+    QPainter& painter;
+    std::vector<GdiObject> objects;
+    std::set<std::size_t> free; // the empty places of a WMF table, for Add
+    QPen pen{QColor(Qt::black), 0};
+    QBrush brush{QColor(Qt::white)};
+    QPointF position;
+    Qt::FillRule fill = Qt::OddEvenFill;
+
+    void Apply()
+    {
+        painter.setPen(pen);
+        painter.setBrush(brush);
+    }
+    void Select(std::size_t i)
+    {
+        if (i >= objects.size())
+            return;
+        if (objects[i].kind == GdiObject::Pen)
+            pen = objects[i].pen;
+        else if (objects[i].kind == GdiObject::Brush)
+            brush = objects[i].brush;
+    }
+    void Delete(std::size_t i)
+    {
+        if (i < objects.size()) {
+            objects[i] = GdiObject{};
+            free.insert(i);
+        }
+    }
+    // WMF objects take the lowest free place of the table; with none free the object is lost.
+    void Add(GdiObject object)
+    {
+        if (free.empty())
+            return;
+        objects[*free.begin()] = std::move(object);
+        free.erase(free.begin());
+    }
+    void Put(std::size_t i, GdiObject object)
+    {
+        if (i < objects.size())
+            objects[i] = std::move(object);
+    }
+    void LineTo(QPointF p)
+    {
+        Apply();
+        painter.drawLine(position, p);
+        position = p;
+    }
+    void Polygon(const QPolygonF& points)
+    {
+        Apply();
+        painter.drawPolygon(points, fill);
+    }
+    void Polyline(const QPolygonF& points)
+    {
+        Apply();
+        painter.drawPolyline(points);
+    }
+    void Shape(std::uint32_t kind, QRectF r, QSizeF corner = {})
+    {
+        Apply();
+        r = r.normalized();
+        if (kind == 0)
+            painter.drawRect(r);
+        else if (kind == 1)
+            painter.drawEllipse(r);
+        else
+            painter.drawRoundedRect(r, std::abs(corner.width()) / 2, std::abs(corner.height()) / 2);
+    }
+};
+
+// ---- Windows metafiles ----
+
+enum : std::uint16_t {
+    META_EOF = 0x0000,
+    META_SETWINDOWORG = 0x020B,
+    META_SETWINDOWEXT = 0x020C,
+    META_SETPOLYFILLMODE = 0x0106,
+    META_MOVETO = 0x0214,
+    META_LINETO = 0x0213,
+    META_RECTANGLE = 0x041B,
+    META_ELLIPSE = 0x0418,
+    META_ROUNDRECT = 0x061C,
+    META_SETPIXEL = 0x041F,
+    META_POLYLINE = 0x0325,
+    META_POLYGON = 0x0324,
+    META_POLYPOLYGON = 0x0538,
+    META_CREATEPENINDIRECT = 0x02FA,
+    META_CREATEBRUSHINDIRECT = 0x02FC,
+    META_SELECTOBJECT = 0x012D,
+    META_DELETEOBJECT = 0x01F0,
+    META_CREATEPALETTE = 0x00F7,
+    META_CREATEPATTERNBRUSH = 0x01F9,
+    META_CREATEFONTINDIRECT = 0x02FB,
+    META_CREATEREGION = 0x06FF,
+    META_DIBCREATEPATTERNBRUSH = 0x0142,
+};
+
+struct WmfRecord {
+    std::uint16_t function;
+    std::size_t params; // offset of the first parameter word
+    std::size_t words;  // parameter words in the record
+};
+
+// Every record up to the end record, each checked to lie inside the file.
+std::vector<WmfRecord> WmfRecords(const TByteReader& in, std::size_t at)
+{
+    std::vector<WmfRecord> records;
+    for (;;) {
+        const std::uint32_t words = in.U32(at);
+        const std::uint16_t function = in.U16(at + 4);
+        if (words < 3)
+            in.Fail();
+        in.Need(at, std::size_t(words) * 2);
+        if (function == META_EOF)
+            return records;
+        records.push_back({function, at + 6, std::size_t(words) - 3});
+        at += std::size_t(words) * 2;
+    }
+}
+
+class WmfPlayer {
+  public:
+    WmfPlayer(const TByteReader& in, const WmfRecord& r) : in_(in), r_(r) {}
+    std::int16_t P(std::size_t i) const
+    {
+        if (i >= r_.words)
+            in_.Fail();
+        return in_.I16(r_.params + 2 * i);
+    }
+    std::uint16_t U(std::size_t i) const { return std::uint16_t(P(i)); }
+    std::uint32_t Colour(std::size_t i) const { return U(i) | std::uint32_t(U(i + 1)) << 16; }
+    QPolygonF Points(std::size_t first, std::size_t count) const
+    {
+        QPolygonF points;
+        if (first + 2 * count > r_.words)
+            in_.Fail();
+        for (std::size_t k = 0; k < count; ++k)
+            points << QPointF(P(first + 2 * k), P(first + 2 * k + 1));
+        return points;
+    }
+
+  private:
+    const TByteReader& in_;
+    const WmfRecord& r_;
+};
+
+void PlayWmf(const TByteReader& in, const std::vector<WmfRecord>& records, Player& player,
+             const QTransform& toImage, QRectF window)
+{
+    auto setWindow = [&] {
+        if (window.width() == 0 || window.height() == 0)
+            return;
+        QTransform t;
+        t.scale(1 / window.width(), 1 / window.height());
+        t.translate(-window.left(), -window.top());
+        player.painter.setWorldTransform(t * toImage);
+    };
+    setWindow();
+    for (const WmfRecord& r : records) {
+        const WmfPlayer p(in, r);
+        switch (r.function) {
+        case META_SETWINDOWORG:
+            window.moveTopLeft(QPointF(p.P(1), p.P(0)));
+            setWindow();
+            break;
+        case META_SETWINDOWEXT:
+            window.setSize(QSizeF(p.P(1), p.P(0)));
+            setWindow();
+            break;
+        case META_SETPOLYFILLMODE:
+            player.fill = p.U(0) == 2 ? Qt::WindingFill : Qt::OddEvenFill;
+            break;
+        case META_MOVETO:
+            player.position = QPointF(p.P(1), p.P(0));
+            break;
+        case META_LINETO:
+            player.LineTo(QPointF(p.P(1), p.P(0)));
+            break;
+        case META_RECTANGLE:
+        case META_ELLIPSE:
+            player.Shape(r.function == META_RECTANGLE ? 0 : 1,
+                         QRectF(QPointF(p.P(3), p.P(2)), QPointF(p.P(1), p.P(0))));
+            break;
+        case META_ROUNDRECT:
+            player.Shape(2, QRectF(QPointF(p.P(5), p.P(4)), QPointF(p.P(3), p.P(2))),
+                         QSizeF(p.P(1), p.P(0)));
+            break;
+        case META_SETPIXEL:
+            player.painter.fillRect(QRectF(p.P(3), p.P(2), 1, 1), FromColorRef(p.Colour(0)));
+            break;
+        case META_POLYLINE:
+        case META_POLYGON: {
+            const QPolygonF points = p.Points(1, p.U(0));
+            if (r.function == META_POLYLINE)
+                player.Polyline(points);
+            else
+                player.Polygon(points);
+            break;
+        }
+        case META_POLYPOLYGON: {
+            const std::size_t polygons = p.U(0);
+            std::size_t first = 1 + polygons;
+            QPainterPath path;
+            path.setFillRule(player.fill);
+            for (std::size_t k = 0; k < polygons; ++k) {
+                const std::size_t count = p.U(1 + k);
+                path.addPolygon(p.Points(first, count));
+                path.closeSubpath();
+                first += 2 * count;
+            }
+            player.Apply();
+            player.painter.drawPath(path);
+            break;
+        }
+        case META_CREATEPENINDIRECT: {
+            GdiObject pen{GdiObject::Pen, MakePen(p.U(0), p.P(1), p.Colour(3)), {}};
+            player.Add(pen);
+            break;
+        }
+        case META_CREATEBRUSHINDIRECT: {
+            GdiObject brush{GdiObject::Brush, {}, MakeBrush(p.U(0), p.Colour(1), p.U(3))};
+            player.Add(brush);
+            break;
+        }
+        case META_CREATEPALETTE:
+        case META_CREATEPATTERNBRUSH:
+        case META_CREATEFONTINDIRECT:
+        case META_CREATEREGION:
+        case META_DIBCREATEPATTERNBRUSH:
+            player.Add(GdiObject{GdiObject::Other, {}, {}});
+            break;
+        case META_SELECTOBJECT:
+            player.Select(p.U(0));
+            break;
+        case META_DELETEOBJECT:
+            player.Delete(p.U(0));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// ---- Enhanced metafiles ----
+
+enum : std::uint32_t {
+    EMR_HEADER = 1,
+    EMR_POLYGON = 3,
+    EMR_POLYLINE = 4,
+    EMR_SETWINDOWEXTEX = 9,
+    EMR_SETWINDOWORGEX = 10,
+    EMR_SETVIEWPORTEXTEX = 11,
+    EMR_SETVIEWPORTORGEX = 12,
+    EMR_EOF = 14,
+    EMR_SETPIXELV = 15,
+    EMR_SETMAPMODE = 17,
+    EMR_SETPOLYFILLMODE = 19,
+    EMR_MOVETOEX = 27,
+    EMR_SELECTOBJECT = 37,
+    EMR_CREATEPEN = 38,
+    EMR_CREATEBRUSHINDIRECT = 39,
+    EMR_DELETEOBJECT = 40,
+    EMR_ELLIPSE = 42,
+    EMR_RECTANGLE = 43,
+    EMR_ROUNDRECT = 44,
+    EMR_LINETO = 54,
+    EMR_POLYGON16 = 86,
+    EMR_POLYLINE16 = 87,
+    EMR_POLYPOLYGON16 = 91,
+    EMR_EXTCREATEPEN = 95,
+};
+
+class EmfRecord {
+  public:
+    EmfRecord(const TByteReader& in, std::size_t at, std::size_t size)
+        : in_(in), at_(at), size_(size)
+    {
+    }
+    std::uint32_t U(std::size_t offset) const
+    {
+        if (offset + 4 > size_)
+            in_.Fail();
+        return in_.U32(at_ + offset);
+    }
+    std::int32_t I(std::size_t offset) const { return std::int32_t(U(offset)); }
+    std::int16_t I16(std::size_t offset) const
+    {
+        if (offset + 2 > size_)
+            in_.Fail();
+        return in_.I16(at_ + offset);
+    }
+    QPointF Point(std::size_t offset) const { return QPointF(I(offset), I(offset + 4)); }
+    QRectF Rect(std::size_t offset) const { return QRectF(Point(offset), Point(offset + 8)); }
+    // count points from offset, 32-bit or 16-bit coordinates
+    QPolygonF Points(std::size_t offset, std::size_t count, bool small) const
+    {
+        const std::size_t step = small ? 4 : 8;
+        if (count > size_ / step)
+            in_.Fail();
+        QPolygonF points;
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t o = offset + k * step;
+            points << (small ? QPointF(I16(o), I16(o + 2)) : Point(o));
+        }
+        return points;
+    }
+
+  private:
+    const TByteReader& in_;
+    std::size_t at_, size_;
+};
+
+struct EmfMapping {
+    QTransform toImage; // from the reference device to the image
+    std::int32_t mapMode = 1;
+    QPointF windowOrg, viewportOrg;
+    QSizeF windowExt{1, 1}, viewportExt{1, 1};
+
+    QTransform World() const
+    {
+        QTransform t;
+        t.translate(viewportOrg.x(), viewportOrg.y());
+        // only the anisotropic and isotropic modes scale the window onto the viewport
+        if ((mapMode == 7 || mapMode == 8) && windowExt.width() != 0 && windowExt.height() != 0)
+            t.scale(viewportExt.width() / windowExt.width(),
+                    viewportExt.height() / windowExt.height());
+        t.translate(-windowOrg.x(), -windowOrg.y());
+        return t * toImage;
+    }
+};
+
+GdiObject StockObject(std::uint32_t index)
+{
+    switch (index & 0x7FFFFFFF) {
+    case 0:
+        return {GdiObject::Brush, {}, QBrush(Qt::white)};
+    case 1:
+        return {GdiObject::Brush, {}, QBrush(QColor(192, 192, 192))};
+    case 2:
+        return {GdiObject::Brush, {}, QBrush(QColor(128, 128, 128))};
+    case 3:
+        return {GdiObject::Brush, {}, QBrush(QColor(64, 64, 64))};
+    case 4:
+        return {GdiObject::Brush, {}, QBrush(Qt::black)};
+    case 5:
+        return {GdiObject::Brush, {}, Qt::NoBrush};
+    case 6:
+        return {GdiObject::Pen, QPen(QColor(Qt::white), 0), {}};
+    case 7:
+        return {GdiObject::Pen, QPen(QColor(Qt::black), 0), {}};
+    case 8:
+        return {GdiObject::Pen, QPen(Qt::NoPen), {}};
+    default:
+        return {};
+    }
+}
+
+void PlayEmfRecord(const EmfRecord& r, std::uint32_t type, Player& player, EmfMapping& map)
+{
+    switch (type) {
+    case EMR_SETMAPMODE:
+        map.mapMode = r.I(8);
+        break;
+    case EMR_SETWINDOWEXTEX:
+        map.windowExt = QSizeF(r.I(8), r.I(12));
+        break;
+    case EMR_SETWINDOWORGEX:
+        map.windowOrg = r.Point(8);
+        break;
+    case EMR_SETVIEWPORTEXTEX:
+        map.viewportExt = QSizeF(r.I(8), r.I(12));
+        break;
+    case EMR_SETVIEWPORTORGEX:
+        map.viewportOrg = r.Point(8);
+        break;
+    case EMR_SETPOLYFILLMODE:
+        player.fill = r.U(8) == 2 ? Qt::WindingFill : Qt::OddEvenFill;
+        return;
+    case EMR_MOVETOEX:
+        player.position = r.Point(8);
+        return;
+    case EMR_LINETO:
+        player.LineTo(r.Point(8));
+        return;
+    case EMR_RECTANGLE:
+    case EMR_ELLIPSE:
+        player.Shape(type == EMR_RECTANGLE ? 0 : 1, r.Rect(8));
+        return;
+    case EMR_ROUNDRECT:
+        player.Shape(2, r.Rect(8), QSizeF(r.I(24), r.I(28)));
+        return;
+    case EMR_SETPIXELV:
+        player.painter.fillRect(QRectF(r.Point(8), QSizeF(1, 1)), FromColorRef(r.U(16)));
+        return;
+    case EMR_POLYGON:
+    case EMR_POLYLINE:
+    case EMR_POLYGON16:
+    case EMR_POLYLINE16: {
+        const bool small = type == EMR_POLYGON16 || type == EMR_POLYLINE16;
+        const QPolygonF points = r.Points(28, r.U(24), small);
+        if (type == EMR_POLYGON || type == EMR_POLYGON16)
+            player.Polygon(points);
+        else
+            player.Polyline(points);
+        return;
+    }
+    case EMR_POLYPOLYGON16: {
+        const std::uint32_t polygons = r.U(24);
+        std::size_t at = 32 + 4 * std::size_t(polygons);
+        QPainterPath path;
+        path.setFillRule(player.fill);
+        for (std::uint32_t k = 0; k < polygons; ++k) {
+            const std::uint32_t count = r.U(32 + 4 * std::size_t(k));
+            const QPolygonF points = r.Points(at, count, true);
+            path.addPolygon(points);
+            path.closeSubpath();
+            at += 4 * std::size_t(count);
+        }
+        player.Apply();
+        player.painter.drawPath(path);
+        return;
+    }
+    case EMR_CREATEPEN:
+        player.Put(r.U(8), {GdiObject::Pen, MakePen(r.U(12), r.I(16), r.U(24)), {}});
+        return;
+    case EMR_EXTCREATEPEN:
+        player.Put(r.U(8), {GdiObject::Pen, MakePen(r.U(28), r.U(32), r.U(40)), {}});
+        return;
+    case EMR_CREATEBRUSHINDIRECT:
+        player.Put(r.U(8), {GdiObject::Brush, {}, MakeBrush(r.U(12), r.U(16), r.U(20))});
+        return;
+    case EMR_SELECTOBJECT: {
+        const std::uint32_t index = r.U(8);
+        if (index & 0x80000000u) {
+            const GdiObject stock = StockObject(index);
+            if (stock.kind == GdiObject::Pen)
+                player.pen = stock.pen;
+            else if (stock.kind == GdiObject::Brush)
+                player.brush = stock.brush;
+        } else {
+            player.Select(index);
+        }
+        return;
+    }
+    case EMR_DELETEOBJECT:
+        player.Delete(r.U(8));
+        return;
+    default:
+        return;
+    }
+    player.painter.setWorldTransform(map.World());
+}
+
+} // namespace
+
+QImage DecodeWmf(const unsigned char* data, std::size_t size)
+{
+    const TByteReader in{data, size, kMetafileNotValid};
+    std::size_t at = 0;
+    QRectF window;
+    double width = 0, height = 0;
+    if (in.U32(0) == 0x9AC6CDD7u) { // the placeable header gives the size and the units
+        const std::int16_t left = in.I16(6), top = in.I16(8), right = in.I16(10),
+                           bottom = in.I16(12);
+        const std::uint16_t inch = in.U16(14);
+        if (inch == 0)
+            in.Fail();
+        window = QRectF(QPointF(left, top), QPointF(right, bottom));
+        width = std::abs(double(right) - left) * 96 / inch;
+        height = std::abs(double(bottom) - top) * 96 / inch;
+        at = 22;
+    }
+    const std::uint16_t type = in.U16(at), headerWords = in.U16(at + 2);
+    if ((type != 1 && type != 2) || headerWords != 9)
+        in.Fail();
+    const std::uint16_t objectCount = in.U16(at + 10);
+    in.Need(at, 18);
+    const std::vector<WmfRecord> records = WmfRecords(in, at + 18);
+
+    if (at == 0) { // without that header, the first window origin and extent give the size
+        bool haveExt = false;
+        for (const WmfRecord& r : records) {
+            const WmfPlayer p(in, r);
+            if (r.function == META_SETWINDOWORG && !haveExt)
+                window.moveTopLeft(QPointF(p.P(1), p.P(0)));
+            if (r.function == META_SETWINDOWEXT && !haveExt) {
+                window.setSize(QSizeF(p.P(1), p.P(0)));
+                haveExt = true;
+            }
+        }
+        width = std::abs(window.width()), height = std::abs(window.height());
+    }
+    QImage image = BlankImage(width, height, in);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        Player player(painter, objectCount);
+        QTransform toImage;
+        toImage.scale(image.width(), image.height());
+        PlayWmf(in, records, player, toImage, window);
+    }
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage DecodeEmf(const unsigned char* data, std::size_t size)
+{
+    const TByteReader in{data, size, kMetafileNotValid};
+    if (in.U32(0) != EMR_HEADER || in.U32(40) != 0x464D4520u) // " EMF"
+        in.Fail();
+    const std::uint32_t headerSize = in.U32(4);
+    if (headerSize < 88 || headerSize % 4 != 0)
+        in.Fail();
+    in.Need(0, headerSize);
+    const QRectF frame(QPointF(in.I32(24), in.I32(28)), QPointF(in.I32(32), in.I32(36)));
+    const double deviceX = in.I32(72), deviceY = in.I32(76);
+    const double mmX = in.I32(80), mmY = in.I32(84);
+    if (deviceX <= 0 || deviceY <= 0 || mmX <= 0 || mmY <= 0)
+        in.Fail();
+    const std::uint16_t handles = in.U16(56);
+
+    // The frame, in hundredths of a millimetre, gives the size; shown at 96 pixels an inch.
+    QImage image = BlankImage(frame.width() * 96 / 2540, frame.height() * 96 / 2540, in);
+    // The frame on the reference device, whose pixels the records count in.
+    const double pxX = deviceX / (mmX * 100), pxY = deviceY / (mmY * 100);
+    const QRectF frameOnDevice(frame.left() * pxX, frame.top() * pxY, frame.width() * pxX,
+                               frame.height() * pxY);
+
+    // Check every record's length before drawing any, so a broken file draws nothing.
+    std::vector<std::pair<std::size_t, std::size_t>> records;
+    for (std::size_t at = headerSize;;) {
+        const std::uint32_t type = in.U32(at), length = in.U32(at + 4);
+        if (length < 8 || length % 4 != 0)
+            in.Fail();
+        in.Need(at, length);
+        if (type == EMR_EOF)
+            break;
+        if (type == EMR_HEADER)
+            in.Fail();
+        records.emplace_back(at, length);
+        at += length;
+    }
+    {
+        QPainter painter(&image);
+        Player player(painter, handles);
+        EmfMapping map;
+        map.toImage.scale(image.width() / frameOnDevice.width(),
+                          image.height() / frameOnDevice.height());
+        map.toImage.translate(-frameOnDevice.left(), -frameOnDevice.top());
+        painter.setWorldTransform(map.World());
+        for (const auto& [at, length] : records)
+            PlayEmfRecord(EmfRecord(in, at, length), in.U32(at), player, map);
+    }
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
