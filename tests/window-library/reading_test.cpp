@@ -1,0 +1,117 @@
+// What a reader of Arabic sees: the letters in their line box, the error box's reading order.
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QStyle>
+#include <optional>
+
+#include "fixture.h"
+#include "shell/testing/lesson_test.h"
+
+namespace {
+// The first and last rows of a control where the text changed a pixel, against the same
+// control holding no text.
+struct Ink {
+    int top, bottom;
+};
+
+std::optional<Ink> InkedRows(const QImage& empty, const QImage& shown)
+{
+    std::optional<Ink> ink;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != empty.pixel(x, y)) {
+                if (!ink)
+                    ink = Ink{y, y};
+                ink->bottom = y;
+                break;
+            }
+    return ink;
+}
+
+// The rows a text inks drawn with the font on a canvas far larger than the text.
+int UnclippedInkHeight(const QFont& font, const char* text)
+{
+    const int size = 8 * QFontMetrics(font).height();
+    QImage empty(4 * size, size, QImage::Format_RGB32);
+    empty.fill(Qt::white);
+    QImage shown = empty;
+    QPainter p(&shown);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QPoint(size, size / 2), ToQString(T(text)));
+    p.end();
+    const auto ink = InkedRows(empty, shown);
+    return ink ? ink->bottom - ink->top + 1 : 0;
+}
+
+QImage Picture(QWidget* w)
+{
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+} // namespace
+
+using Reading = LessonTest<TFrm_Fixture>;
+
+// Run also at 144 and 192 dpi. The Arabic letters all stand on the line and the hamza rises
+// above it; the Latin capitals stand on the line and the accent of é rises above them.
+TEST_F(Reading, ArabicAndLatinShareTheLineBoxOfAnEditBox)
+{
+    TEdit* edit = form->Edt_Inherit;
+    QWidget* w = edit->Widget();
+    edit->SetText(""_t);
+    const QImage empty = Picture(w);
+    const int frame = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+    struct Case {
+        const char* text;
+        std::optional<Ink> ink;
+    } cases[] = {{"أداد", {}}, {"HéH", {}}, {"إدا", {}}};
+    for (Case& c : cases) {
+        edit->SetText(T(c.text));
+        c.ink = InkedRows(empty, Picture(w));
+        ASSERT_TRUE(c.ink) << c.text << " shows nothing";
+        // Inside the frame, and not cut where the box stops drawing: a cut glyph ends at its edge.
+        EXPECT_GT(c.ink->top, frame) << c.text;
+        EXPECT_LT(c.ink->bottom, w->height() - 1 - frame) << c.text;
+    }
+    EXPECT_LE(std::abs(cases[0].ink->bottom - cases[1].ink->bottom), 1)
+        << "baselines of Arabic " << cases[0].ink->bottom << " and Latin " << cases[1].ink->bottom;
+}
+
+// A label's caption stands on the baseline of its face, Arabic or Latin, and shows whole; a
+// caption that fits keeps the stored height (13 at 96 dpi, scaled with the line elsewhere).
+TEST_F(Reading, ArabicAndLatinLabelsReadOnOneLine)
+{
+    TLabel* label = form->Lbl_Right;
+    QWidget* w = label->Widget();
+    label->SetCaption("الاسم"_t);
+    EXPECT_EQ(label->Height(), ScreenLineHeight());
+
+    // Each caption in a label of one width, against the same label showing nothing.
+    auto inked = [&](const char* text) {
+        label->SetCaption(T(text));
+        const int height = label->Height();
+        label->SetAutoSize(false);
+        label->SetBounds(label->Left(), label->Top(), 200, height);
+        const QImage shown = Picture(w);
+        label->SetCaption(""_t);
+        label->SetBounds(label->Left(), label->Top(), 200, height);
+        const QImage empty = Picture(w);
+        label->SetAutoSize(true);
+        return InkedRows(empty, shown);
+    };
+    const auto arabic = inked("ادا"), latin = inked("HéH");
+    ASSERT_TRUE(arabic && latin);
+    EXPECT_LE(std::abs(arabic->bottom - latin->bottom), 1)
+        << "baselines of Arabic " << arabic->bottom << " and Latin " << latin->bottom;
+
+    // The hamza above and the tails below are shown whole.
+    for (const char* text : {"خطأ في الادخال", "إدا", "ادخل المعدل هنا"}) {
+        const auto ink = inked(text);
+        ASSERT_TRUE(ink) << text;
+        EXPECT_GE(ink->bottom - ink->top + 1, UnclippedInkHeight(w->font(), text))
+            << text << " inks rows " << ink->top << " to " << ink->bottom << " of " << w->height();
+    }
+}
