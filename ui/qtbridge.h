@@ -18,3 +18,6 @@ QFont ToQFont(const TFont& font);
 // Places and sizes at 96 dpi become pixels on this screen: multiplied by the line height of the
 // window font here, over its 13 pixels at 96 dpi.
 Integer ScreenLineHeight();
+// The text of a message box as a reader sees it, without the invisible marks the box adds to
+// steer its reading order and its line breaks.
+QString ShownBoxText(const QString& text);

@@ -1,14 +1,18 @@
 // What a reader of Arabic sees: the letters in their line box, the error box's reading order.
+#include <QAbstractButton>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QStyle>
+#include <QTimer>
 #include <optional>
 
 #include "fixture.h"
 #include "shell/testing/lesson_test.h"
+#include "ui/dialogs.h"
 
 namespace {
 // The first and last rows of a control where the text changed a pixel, against the same
@@ -113,5 +117,80 @@ TEST_F(Reading, ArabicAndLatinLabelsReadOnOneLine)
         ASSERT_TRUE(ink) << text;
         EXPECT_GE(ink->bottom - ink->top + 1, UnclippedInkHeight(w->font(), text))
             << text << " inks rows " << ink->top << " to " << ink->bottom << " of " << w->height();
+    }
+}
+
+namespace {
+// Runs the action; each message box that opens meanwhile is handed to look, then answered.
+void InspectBoxes(const std::function<void()>& action,
+                  const std::function<void(QMessageBox*)>& look)
+{
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        timer.stop();
+        QTest::qWait(50);
+        look(box);
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    timer.start();
+    action();
+}
+
+QLabel* TextLabel(QMessageBox* box)
+{
+    return box->findChild<QLabel*>("qt_msgbox_label");
+}
+} // namespace
+
+TEST_F(Reading, TheErrorBoxReadsLeftToRightWhateverItQuotes)
+{
+    const std::string text = "'سلام' is not a valid floating point value.";
+    int seen = 0;
+    InspectBoxes([&] { ShowErrorBox(T(text)); },
+                 [&](QMessageBox* box) {
+                     ++seen;
+                     const QString shown = TextLabel(box)->text();
+                     EXPECT_FALSE(shown.isRightToLeft()) << "the paragraph reads right to left";
+                     EXPECT_EQ(ShownBoxText(shown).toStdString(), text);
+                     EXPECT_EQ(box->parentWidget(), form->Widget()) << "opens over the window";
+                     EXPECT_TRUE(box->button(QMessageBox::Ok)->icon().isNull());
+                 });
+    // A plain message in Arabic keeps its own direction.
+    InspectBoxes([&] { ShowMessage(T("خطأ في الادخال")); },
+                 [&](QMessageBox* box) {
+                     ++seen;
+                     EXPECT_TRUE(TextLabel(box)->text().isRightToLeft());
+                     EXPECT_TRUE(box->button(QMessageBox::Ok)->icon().isNull());
+                 });
+    EXPECT_EQ(seen, 2);
+}
+
+// The whole of a long message is shown, wrapped where a word is wider than the box, and a short
+// message still makes a box wide enough for its title.
+TEST_F(Reading, EveryBoxShowsItsWholeTextAndTitle)
+{
+    const std::string digits(200, '7');
+    for (const std::string& text : {"'" + digits + "' is not a valid integer value.",
+                                    std::string("25"), std::string("Division by zero.")}) {
+        InspectBoxes(
+            [&] { ShowErrorBox(T(text)); },
+            [&](QMessageBox* box) {
+                const QLabel* label = TextLabel(box);
+                const QRect needed = label->fontMetrics().boundingRect(
+                    QRect(0, 0, label->contentsRect().width(), 100000), Qt::TextWordWrap,
+                    label->text());
+                EXPECT_LE(needed.width(), label->contentsRect().width()) << text;
+                EXPECT_LE(needed.height(), label->contentsRect().height()) << text;
+                EXPECT_LE(box->frameGeometry().width(), box->screen()->availableGeometry().width());
+                QFont bold = box->font();
+                bold.setBold(true);
+                EXPECT_GT(box->width(), QFontMetrics(bold).horizontalAdvance(box->windowTitle()) +
+                                            8 * ScreenLineHeight())
+                    << text;
+            });
     }
 }

@@ -1,4 +1,3 @@
-
 #include "main.h"
 #include "runtime/convert.h"
 #include "shell/testing/lesson_test.h"
