@@ -57,7 +57,17 @@ QImage Picture(QWidget* w)
 }
 } // namespace
 
-using Reading = LessonTest<TFrm_Fixture>;
+class Reading : public LessonTest<TFrm_Fixture> {
+  protected:
+    void SetUp() override
+    {
+        // A test before may have closed the main window, which ends the application's loop and
+        // would end every modal box at once; a short run of that loop starts it afresh.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        LessonTest<TFrm_Fixture>::SetUp();
+    }
+};
 
 // Run also at 144 and 192 dpi. The Arabic letters all stand on the line and the hamza rises
 // above it; the Latin capitals stand on the line and the accent of é rises above them.
