@@ -10,6 +10,7 @@
 
 #include "ui/dispatch.h"
 #include "ui/qtbridge.h"
+#include "ui/screen_fit.h"
 
 TApplication* Application = nullptr;
 
@@ -197,7 +198,8 @@ void TForm::ApplyGeometry()
         }
     }
     if (position_ != poDefault)
-        form_->move(left, top);
+        form_->move(
+            KeptOnScreen({left, top}, {cw + m.left() + m.right(), ch + m.top() + m.bottom()}));
 }
 
 void TForm::FrameChanged()

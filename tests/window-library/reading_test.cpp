@@ -13,6 +13,7 @@
 #include "fixture.h"
 #include "shell/testing/lesson_test.h"
 #include "ui/dialogs.h"
+#include "ui/screen_fit.h"
 
 namespace {
 // The first and last rows of a control where the text changed a pixel, against the same
@@ -203,4 +204,25 @@ TEST_F(Reading, EveryBoxShowsItsWholeTextAndTitle)
                     << text;
             });
     }
+}
+
+TEST(ScreenFit, AWindowThatLeavesTheWorkAreaMovesBackInsideAndOneThatFitsStays)
+{
+    const QRect area(0, 0, 1280, 1024);
+    const struct {
+        QRect outer;
+        QPoint expected;
+    } cases[] = {
+        {{295, 165, 1071, 735}, {209, 165}}, // print-name at 144 dpi: past the right edge
+        {{192, 107, 696, 480}, {192, 107}},  // fits: stays
+        {{-40, -10, 300, 200}, {0, 0}},      // past the top-left corner
+        {{1000, 900, 400, 300}, {880, 724}}, // past the bottom-right corner
+        {{100, 100, 1400, 1100}, {0, 0}},    // larger than the screen: its caption stays on it
+        {{0, 0, 1280, 1024}, {0, 0}},        // exactly the work area
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MovedInside(c.outer, area).topLeft(), c.expected)
+            << c.outer.x() << "," << c.outer.y() << " " << c.outer.width() << "x"
+            << c.outer.height();
+    EXPECT_EQ(MovedInside({1000, 900, 400, 300}, {100, 50, 1180, 974}).topLeft(), QPoint(880, 724));
 }
