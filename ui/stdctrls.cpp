@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
+#include <QTimer>
 
 #include "ui/dispatch.h"
 #include "ui/qtbridge.h"
@@ -94,19 +95,47 @@ TEdit::TEdit(TComponent* AOwner)
     SetBounds(0, 0, 121, 21);
     SetMaxLength(0);
     QObject::connect(edit_, &QLineEdit::textChanged, [this] {
-        if (!IsLoading())
+        if (!IsLoading() && !showingPending_)
             Fire(OnChange);
     });
 }
 
 ::Text TEdit::GetText() const
 {
-    return FromQString(edit_->text());
+    return pending_ ? *pending_ : FromQString(edit_->text());
 }
 
+// A handler that writes the box many times (a text built one character at a time) must not lay
+// the whole text out at every write: while a handler runs, the box shows its last text once the
+// event loop next runs (after the handler, or in its pause or dialog). Reading it gives the last
+// text at once, and OnChange runs at each write as it would.
 void TEdit::SetText(const ::Text& v)
 {
-    edit_->setText(ToQString(v));
+    if (!InHandler() || IsLoading()) {
+        pending_.reset();
+        edit_->setText(ToQString(v));
+        return;
+    }
+    // What the box will hold: a character of code 0 ends what it shows.
+    const ::Text held = v.substr(0, v.find('\0'));
+    const bool changed = GetText() != held;
+    const bool scheduled = pending_.has_value();
+    pending_ = held;
+    if (!scheduled)
+        QTimer::singleShot(0, edit_, [this] { ShowPendingText(); });
+    if (changed)
+        Fire(OnChange);
+}
+
+void TEdit::ShowPendingText() const
+{
+    if (!pending_)
+        return;
+    const QString shown = ToQString(*pending_);
+    pending_.reset();
+    showingPending_ = true;
+    edit_->setText(shown);
+    showingPending_ = false;
 }
 
 bool TEdit::ReadOnly() const
@@ -125,14 +154,17 @@ void TEdit::SetMaxLength(Integer v)
 }
 Integer TEdit::SelStart() const
 {
+    ShowPendingText();
     return edit_->cursorPosition();
 }
 void TEdit::SetSelStart(Integer v)
 {
+    ShowPendingText();
     edit_->setCursorPosition(v);
 }
 void TEdit::SelectAll()
 {
+    ShowPendingText();
     edit_->selectAll();
 }
 
@@ -147,6 +179,7 @@ void TEdit::ApplyBiDiMode()
 
 void TEdit::InsertTypedCharacter(char ch)
 {
+    ShowPendingText();
     if (!edit_->isReadOnly())
         edit_->insert(ToQString(::Text(1, ch)));
 }
