@@ -54,7 +54,18 @@ void RunBox(QMessageBox::Icon icon, const Text& message)
 
     const QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
     const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
-    QString text = BreakLongWords(ToQString(message), box.fontMetrics(), screenWidth / 2);
+    QString whole = ToQString(message);
+    // A very long text would take the box seconds to lay out: the box shows its beginning, and
+    // the whole text, in lines, under its details button.
+    constexpr int kShown = 1000, kLine = 100;
+    if (whole.size() > 2 * kShown) {
+        QString lines;
+        for (qsizetype i = 0; i < whole.size(); i += kLine)
+            lines += whole.mid(i, kLine) + '\n';
+        box.setDetailedText(lines);
+        whole = whole.left(kShown) + QChar(0x2026);
+    }
+    QString text = BreakLongWords(whole, box.fontMetrics(), screenWidth / 2);
     // The error box reads left to right whatever it quotes, even when the quoted text is Arabic
     // and comes first; a plain message keeps the direction of its own first letters.
     if (icon != QMessageBox::NoIcon)

@@ -95,6 +95,7 @@ TEdit::TEdit(TComponent* AOwner)
     SetBounds(0, 0, 121, 21);
     SetMaxLength(0);
     QObject::connect(edit_, &QLineEdit::textChanged, [this] {
+        held_.reset();
         if (!IsLoading() && !showingPending_)
             Fire(OnChange);
     });
@@ -102,7 +103,13 @@ TEdit::TEdit(TComponent* AOwner)
 
 ::Text TEdit::GetText() const
 {
-    return pending_ ? *pending_ : FromQString(edit_->text());
+    if (pending_)
+        return *pending_;
+    // Kept in the code page between changes: a loop that reads the box at every step reads it
+    // without converting the whole text each time.
+    if (!held_)
+        held_ = FromQString(edit_->text());
+    return *held_;
 }
 
 // A handler that writes the box many times (a text built one character at a time) must not lay

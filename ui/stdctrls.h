@@ -53,6 +53,7 @@ class TEdit : public TControl {
   private:
     QLineEdit* edit_;
     mutable std::optional<::Text> pending_;
+    mutable std::optional<::Text> held_;
     mutable bool showingPending_ = false;
 };
 

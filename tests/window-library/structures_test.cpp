@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -15,6 +16,7 @@
 #include "structures.h"
 #include "ui/buttons.h"
 #include "ui/containers.h"
+#include "ui/dialogs.h"
 #include "ui/menus.h"
 
 namespace {
@@ -202,4 +204,22 @@ TEST_F(Documents, AChildWindowLivesInsideTheMainWindowsClientAndFreesItselfOnClo
     EXPECT_EQ(host->MDIChildCount(), 1);
     EXPECT_EQ(host->MDIChildren(0), doc);
     EXPECT_EQ(Application->MainForm(), host);
+}
+
+TEST_F(Structures, AVeryLongErrorTextShowsItsBeginningAndKeepsTheWholeTextInItsDetails)
+{
+    Text message;
+    for (int i = 0; i < 5000; ++i)
+        message += i % 7 ? Cp1256FromUtf8("س") : Text("7");
+    int seen = AnswerModals({[&](QWidget* modal) {
+                                auto* box = qobject_cast<QMessageBox*>(modal);
+                                ASSERT_NE(box, nullptr);
+                                QString details = box->detailedText();
+                                details.remove('\n');
+                                EXPECT_EQ(FromQString(details), message);
+                                EXPECT_LT(box->text().size(), 1100);
+                                box->button(QMessageBox::Ok)->click();
+                            }},
+                            [&] { ShowErrorBox(message); });
+    EXPECT_EQ(seen, 1);
 }
