@@ -11,8 +11,12 @@ namespace {
 std::vector<std::string> Numbered(int from, int to)
 {
     std::vector<std::string> lines;
-    for (int n = from; n <= to; ++n)
-        lines.push_back(std::to_string(n) + " = سعيد يوسف ");
+    for (int n = from; n <= to; ++n) {
+        // Appended in two steps: g++ 12 warns falsely on the concatenation at -O2.
+        std::string line = std::to_string(n);
+        line += " = سعيد يوسف ";
+        lines.push_back(line);
+    }
     return lines;
 }
 
