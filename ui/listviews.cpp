@@ -162,6 +162,9 @@ void TListView::ApplyStyle()
         // Pictures with their captions below, in rows along the top edge.
         list_->setViewMode(QListView::IconMode);
         list_->setGridSize(QSize(std::max(icon.width() + 16, 64), icon.height() + 34));
+        // Set outright: once set, a flow no longer follows the mode.
+        list_->setFlow(QListView::LeftToRight);
+        list_->setWrapping(true);
         break;
     case vsSmallIcon:
         // Pictures with their captions to the right, in rows along the top edge.

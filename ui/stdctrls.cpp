@@ -60,9 +60,15 @@ class EditFocus : public QObject {
         }
         if (e->type() == QEvent::FocusIn) {
             const auto reason = static_cast<QFocusEvent*>(e)->reason();
-            if (edit_->autoSelect_ &&
-                (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                 reason == Qt::OtherFocusReason || reason == Qt::ShortcutFocusReason))
+            // The window's first activation enters its first box; coming back to the window
+            // later keeps what was selected.
+            const bool entering =
+                reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                reason == Qt::OtherFocusReason || reason == Qt::ShortcutFocusReason ||
+                (reason == Qt::ActiveWindowFocusReason && !entered_);
+            if (reason != Qt::PopupFocusReason)
+                entered_ = true;
+            if (edit_->autoSelect_ && entering)
                 edit_->edit_->selectAll();
         }
         return false;
@@ -71,6 +77,7 @@ class EditFocus : public QObject {
   private:
     TEdit* edit_;
     bool passing_ = false;
+    bool entered_ = false;
 };
 
 TEdit::TEdit(TComponent* AOwner)
