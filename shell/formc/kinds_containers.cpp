@@ -17,7 +17,7 @@ void AddContainerKinds(KindTable& table)
                        {"Alignment", Enum({"taLeftJustify", "taRightJustify", "taCenter"})}}),
         ControlEvents({})};
     table["TGroupBox"] = {
-        "ui/containers.h", Attach::Control, true, false, FocusSettings({{"Caption", kText}}),
+        "ui/containers.h",  Attach::Control, true, false, FocusSettings({{"Caption", kText}}),
         ControlEvents({})};
 }
 
