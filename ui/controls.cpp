@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include <QCursor>
 #include <QWidget>
 #include <algorithm>
 
@@ -219,13 +220,10 @@ void TControl::SetPopupMenu(TPopupMenu* menu)
 void TControl::SetCursor(TCursor v)
 {
     cursor_ = v;
-    static const Qt::CursorShape shapes[] = {Qt::ArrowCursor,        Qt::ArrowCursor,
-                                             Qt::CrossCursor,        Qt::PointingHandCursor,
-                                             Qt::IBeamCursor,        Qt::WaitCursor};
     if (v == crDefault)
         ClientWidget()->unsetCursor();
     else
-        ClientWidget()->setCursor(shapes[v]);
+        ClientWidget()->setCursor(ToQCursor(v));
 }
 
 void TControl::SetHint(const Text& v)

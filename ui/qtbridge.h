@@ -18,6 +18,10 @@ QFont ToQFont(const TFont& font);
 // Places and sizes at 96 dpi become pixels on this screen: multiplied by the line height of the
 // window font here, over its 13 pixels at 96 dpi.
 Integer ScreenLineHeight();
+// The shape of a cursor number: a standard one, or the screen table's entry (the arrow when the
+// table holds none under it).
+class QCursor;
+QCursor ToQCursor(TCursor cursor);
 // A picture built into the program, decoded; a null image when its bytes are no picture.
 class QImage;
 struct TPictureData;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -87,10 +90,52 @@ class EditBox : public QLineEdit {
     }
 };
 } // namespace
+// Qt drops an edit box's selection when the focus leaves it, and selects the whole text only
+// when the focus comes by the Tab key; our boxes keep their selection and select on entry.
+class EditFocus : public QObject {
+  public:
+    explicit EditFocus(TEdit* edit) : QObject(edit->edit_), edit_(edit) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusOut && !passing_) {
+            const auto reason = static_cast<QFocusEvent*>(e)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                return false;
+            // The same leaving, told as one that keeps the selection.
+            passing_ = true;
+            QFocusEvent kept(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+            QCoreApplication::sendEvent(edit_->edit_, &kept);
+            passing_ = false;
+            return true;
+        }
+        if (e->type() == QEvent::FocusIn) {
+            const auto reason = static_cast<QFocusEvent*>(e)->reason();
+            // The window's first activation enters its first box; coming back to the window
+            // later keeps what was selected.
+            const bool entering =
+                reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                reason == Qt::OtherFocusReason || reason == Qt::ShortcutFocusReason ||
+                (reason == Qt::ActiveWindowFocusReason && !entered_);
+            if (reason != Qt::PopupFocusReason)
+                entered_ = true;
+            if (edit_->autoSelect_ && entering)
+                edit_->edit_->selectAll();
+        }
+        return false;
+    }
+
+  private:
+    TEdit* edit_;
+    bool passing_ = false;
+    bool entered_ = false;
+};
 
 TEdit::TEdit(TComponent* AOwner)
     : TControl(AOwner, new EditBox, true), edit_(static_cast<QLineEdit*>(Widget()))
 {
+    edit_->installEventFilter(new EditFocus(this));
     SetColor(clWindow);
     SetBounds(0, 0, 121, 21);
     SetMaxLength(0);
@@ -162,12 +207,51 @@ void TEdit::SetMaxLength(Integer v)
 Integer TEdit::SelStart() const
 {
     ShowPendingText();
-    return edit_->cursorPosition();
+    return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
 }
 void TEdit::SetSelStart(Integer v)
 {
     ShowPendingText();
     edit_->setCursorPosition(v);
+}
+Integer TEdit::SelLength() const
+{
+    ShowPendingText();
+    return edit_->selectionLength();
+}
+void TEdit::SetSelLength(Integer v)
+{
+    edit_->setSelection(SelStart(), v);
+}
+::Text TEdit::SelText() const
+{
+    ShowPendingText();
+    return FromQString(edit_->selectedText());
+}
+
+void TEdit::CopyToClipboard()
+{
+    ShowPendingText();
+    if (edit_->hasSelectedText())
+        QGuiApplication::clipboard()->setText(edit_->selectedText());
+}
+
+void TEdit::CutToClipboard()
+{
+    if (!edit_->hasSelectedText())
+        return;
+    CopyToClipboard();
+    if (!edit_->isReadOnly())
+        edit_->del();
+}
+
+void TEdit::PasteFromClipboard()
+{
+    ShowPendingText();
+    // Only what the code page holds reaches the box, as when it is typed.
+    const QString text = ToQString(FromQString(QGuiApplication::clipboard()->text()));
+    if (!text.isEmpty() && !edit_->isReadOnly())
+        edit_->insert(text);
 }
 void TEdit::SelectAll()
 {

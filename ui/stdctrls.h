@@ -36,12 +36,26 @@ class TEdit : public TControl {
     bool ReadOnly() const;
     void SetReadOnly(bool v);
     void SetMaxLength(Integer v);
+    // The selection counts characters from 0; it stays while the focus is elsewhere, so that a
+    // button can act on what the box has selected.
     Integer SelStart() const;
     void SetSelStart(Integer v);
+    Integer SelLength() const;
+    void SetSelLength(Integer v);
+    ::Text SelText() const;
     void SelectAll();
     void Clear() { SetText(::Text()); }
     // The library's side: a text written while a handler runs reaches the widget here.
     void ShowPendingText() const;
+    // With AutoSelect (the default) the whole text is selected when the focus comes by the
+    // keyboard or by the program, not when a click puts the caret.
+    bool AutoSelect() const { return autoSelect_; }
+    void SetAutoSelect(bool v) { autoSelect_ = v; }
+    // The system clipboard: copying with nothing selected leaves it as it was; pasting puts its
+    // text at the caret in place of the selection, and an empty clipboard changes nothing.
+    void CopyToClipboard();
+    void CutToClipboard();
+    void PasteFromClipboard();
 
     TNotifyEvent OnChange;
 
@@ -51,10 +65,12 @@ class TEdit : public TControl {
     void InsertTypedCharacter(char ch) override;
 
   private:
+    friend class EditFocus;
     QLineEdit* edit_;
     mutable std::optional<::Text> pending_;
     mutable std::optional<::Text> held_;
     mutable bool showingPending_ = false;
+    bool autoSelect_ = true;
 };
 
 class TLabel : public TControl {

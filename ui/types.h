@@ -70,4 +70,7 @@ constexpr Word VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTRO
                VK_END = 35, VK_HOME = 36, VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40,
                VK_INSERT = 45, VK_DELETE = 46, VK_F1 = 112;
 
-enum TCursor { crDefault, crArrow, crCross, crHandPoint, crIBeam, crHourGlass };
+// A cursor by its number in the screen's table: the standard ones below 1, a program's own above.
+using TCursor = Integer;
+constexpr TCursor crDefault = 0, crArrow = -2, crCross = -3, crIBeam = -4, crHourGlass = -11,
+                  crHandPoint = -21;

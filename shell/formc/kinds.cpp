@@ -45,7 +45,8 @@ Settings ControlSettings(Settings own)
         {"BiDiMode", Enum({"bdLeftToRight", "bdRightToLeft"})},
         {"ParentBiDiMode", kBoolean},
         {"Tag", kInteger},
-        {"Cursor", Enum({"crDefault", "crArrow", "crCross", "crHandPoint", "crIBeam"})},
+        {"Cursor",
+         Enum({"crDefault", "crArrow", "crCross", "crHandPoint", "crIBeam", "crHourGlass"})},
         {"Hint", kText},
         {"ShowHint", kBoolean},
         {"PopupMenu", Ref({"TPopupMenu"})},
@@ -94,6 +95,7 @@ const KindTable& Kinds()
         kinds::AddMenuKinds(t);
         kinds::AddContainerKinds(t);
         kinds::AddComponentKinds(t);
+        kinds::AddChoiceKinds(t);
         return t;
     }();
     return table;

@@ -228,6 +228,25 @@ int Run(int argc, char** argv, Processes& p)
             Shot(d, window, argv[++i]);
         } else if (action == "wait" && i + 1 < argc) {
             std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(argv[++i])));
+        } else if (action == "clipboard" && i + 1 < argc) {
+            // Another X client, xclip, reads the clipboard the program has filled.
+            const std::string want = argv[++i];
+            std::string got;
+            auto read = [&] {
+                got.clear();
+                FILE* p = popen(
+                    ("DISPLAY=" + display + " xclip -o -selection clipboard 2>/dev/null").c_str(),
+                    "r");
+                if (!p)
+                    return false;
+                char buf[256];
+                for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;)
+                    got.append(buf, n);
+                pclose(p);
+                return got == want;
+            };
+            if (!WaitFor(read, 3000))
+                Fail("the clipboard holds \"" + got + "\", not \"" + want + "\"");
         } else if (action == "snap") {
             snap = Snapshot(d, window);
         } else if (action == "changed") {

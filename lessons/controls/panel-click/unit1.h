@@ -1,0 +1,13 @@
+#pragma once
+#include "unit1_form.h"
+
+class TForm1 : public TForm1Base {
+  public:
+    using TForm1Base::TForm1Base;
+
+  protected:
+    void Panel1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, Integer X,
+                         Integer Y) override;
+};
+
+extern TForm1* Form1;
