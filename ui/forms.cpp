@@ -11,6 +11,9 @@
 #include "ui/menus.h"
 #include "ui/qtbridge.h"
 
+// ui/accessibility.cpp: boxes take the caption of the label that describes them.
+void NameBoxesByLabels(TControl* window);
+
 TApplication* Application = nullptr;
 
 TForm::TForm(TComponent* AOwner, FromDescription)
@@ -64,6 +67,7 @@ void TForm::Loaded()
     ApplyTabOrder();
     ApplyAlpha();
     UpdateAccessibility();
+    NameBoxesByLabels(this);
     canvas_.Font() = Font();
 }
 
@@ -96,11 +100,10 @@ void TForm::ApplyBiDiMode()
 {
     TControl::ApplyBiDiMode();
     if (form_->menuBar)
-        form_->menuBar->setLayoutDirection(menu_ && !menu_->ParentBiDiMode()
-                                               ? (menu_->BiDiMode() == bdRightToLeft
-                                                      ? Qt::RightToLeft
-                                                      : Qt::LeftToRight)
-                                               : form_->layoutDirection());
+        form_->menuBar->setLayoutDirection(
+            menu_ && !menu_->ParentBiDiMode()
+                ? (menu_->BiDiMode() == bdRightToLeft ? Qt::RightToLeft : Qt::LeftToRight)
+                : form_->layoutDirection());
 }
 
 void TForm::SetFormStyle(TFormStyle v)
@@ -127,8 +130,7 @@ void TForm::ApplyFormStyle()
         // The window decides its own end: closing only asks it.
         subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
         subWindow_->setWindowTitle(ToQString(caption_));
-        QObject::connect(form_, &QWidget::windowTitleChanged, subWindow_,
-                         &QWidget::setWindowTitle);
+        QObject::connect(form_, &QWidget::windowTitleChanged, subWindow_, &QWidget::setWindowTitle);
     }
 }
 

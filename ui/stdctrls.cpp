@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/announce.h"
 #include "ui/dispatch.h"
 #include "ui/qtbridge.h"
 
@@ -55,6 +56,7 @@ TEdit::TEdit(TComponent* AOwner)
 void TEdit::SetText(const ::Text& v)
 {
     edit_->setText(ToQString(v));
+    NoteShownText(edit_, GetText());
 }
 
 bool TEdit::ReadOnly() const
@@ -118,7 +120,10 @@ void TLabel::SetCaption(const ::Text& v)
 {
     caption_ = v;
     label_->setText(ToQString(v));
+    NoteShownText(label_, v);
     UpdateAccessibility();
+    if (named_)
+        named_->SetAccessibleLabel(v);
     if (!IsLoading())
         FitToCaption();
 }

@@ -47,6 +47,8 @@ class TEdit : public TControl {
     void InsertTypedCharacter(char ch) override;
 
   private:
+    bool NamedByLabel() const override { return true; }
+
     QLineEdit* edit_;
 };
 
@@ -62,6 +64,12 @@ class TLabel : public TControl {
     void SetWordWrap(bool v);
     Text AccessibleCaption() const override { return caption_; }
     void Loaded() override;
+    // The control the label describes: a screen reader names that control by the caption.
+    TControl* FocusControl() const { return focusControl_; }
+    void SetFocusControl(TControl* v);
+    // The control this label names to a screen reader, by its FocusControl or by its place.
+    TControl* NamedControl() const { return named_; }
+    void NameControl(TControl* control);
 
   protected:
     void ApplyBiDiMode() override;
@@ -71,6 +79,9 @@ class TLabel : public TControl {
   private:
     void FitToCaption();
     void ApplyAlignment();
+
+    TControl* focusControl_ = nullptr;
+    TControl* named_ = nullptr;
 
     QLabel* label_;
     ::Text caption_;
