@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "ui/announce.h"
 #include "ui/qtbridge.h"
 
 TPanel::TPanel(TComponent* AOwner)
@@ -24,6 +25,7 @@ void TPanel::SetCaption(const Text& v)
 {
     caption_ = v;
     label_->setText(ToQString(v).replace('&', "&&"));
+    NoteShownText(Widget(), v);
     UpdateAccessibility();
 }
 

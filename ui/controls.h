@@ -120,6 +120,10 @@ class TControl : public TComponent {
     virtual QWidget* ClientWidget() const { return widget_; }
     // A caption or text that names the control to a screen reader; empty means the instance name.
     virtual Text AccessibleCaption() const { return Text(); }
+    // Boxes without a caption of their own (edit, list and combo boxes) are named by the label that
+    // describes them; that label gives its caption here.
+    virtual bool NamedByLabel() const { return false; }
+    void SetAccessibleLabel(const Text& caption);
     void SetName(const Text& name) override;
 
   protected:
@@ -168,4 +172,6 @@ class TControl : public TComponent {
     bool loading_ = false;
     TPopupMenu* popupMenu_ = nullptr;
     TCursor cursor_ = crDefault;
+    bool labelled_ = false;
+    Text labelCaption_;
 };

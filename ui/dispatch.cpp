@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/errors.h"
+#include "ui/announce.h"
 
 namespace {
 TErrorReporter& Reporter()
@@ -63,12 +64,9 @@ bool Holding()
     return holding > 0;
 }
 
-bool Dispatch(const std::function<void()>& handler)
+namespace {
+bool Run(const std::function<void()>& handler)
 {
-    if (!handler)
-        return true;
-    if (holding > 0)
-        return false;
     struct Depth {
         Depth() { ++depth; }
         ~Depth() { --depth; }
@@ -84,6 +82,20 @@ bool Dispatch(const std::function<void()>& handler)
         Report(e.what());
     }
     return false;
+}
+} // namespace
+
+bool Dispatch(const std::function<void()>& handler)
+{
+    if (!handler)
+        return true;
+    if (holding > 0)
+        return false;
+    const bool ok = Run(handler);
+    // What the handler showed is spoken once it is over, not at every write.
+    if (depth == 0)
+        AnnounceNotedChanges();
+    return ok;
 }
 
 void Sleep(Integer milliseconds)

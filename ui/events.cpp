@@ -12,6 +12,7 @@
 #include "ui/forms.h"
 #include "ui/menus.h"
 #include "ui/qtbridge.h"
+#include "ui/stdctrls.h"
 
 TShiftState ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
 {
@@ -248,8 +249,15 @@ class EventRouter : public QObject {
             Dispatch([&] { form->OnKeyPress(form, ch); });
         if (c->OnKeyPress)
             Dispatch([&] { c->OnKeyPress(c, ch); });
-        if (ch == static_cast<char>(code))
+        if (ch == static_cast<char>(code)) {
+            // Enter presses the focused button: while it holds the focus it is the default one.
+            auto* button = dynamic_cast<TButton*>(c);
+            if (code == 13 && button) {
+                button->Click();
+                return true;
+            }
             return false;
+        }
         if (ch != '\0')
             c->InsertTypedCharacter(ch);
         return true;

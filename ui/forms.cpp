@@ -11,6 +11,9 @@
 #include "ui/menus.h"
 #include "ui/qtbridge.h"
 
+// ui/accessibility.cpp: boxes take the caption of the label that describes them.
+void NameBoxesByLabels(TControl* window);
+
 TApplication* Application = nullptr;
 
 TForm::TForm(TComponent* AOwner, FromDescription)
@@ -64,6 +67,7 @@ void TForm::Loaded()
     ApplyTabOrder();
     ApplyAlpha();
     UpdateAccessibility();
+    NameBoxesByLabels(this);
     canvas_.Font() = Font();
 }
 

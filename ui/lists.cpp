@@ -4,6 +4,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "ui/announce.h"
 #include "ui/qtbridge.h"
 
 namespace {
@@ -37,16 +38,19 @@ class RowHeight : public QStyledItemDelegate {
 void TListBoxStrings::Inserted(Integer index)
 {
     box_->ShowInserted(index);
+    NoteLineAdded(box_->list_, (*this)[index], Count());
 }
 
 void TListBoxStrings::Deleted(Integer index)
 {
     delete box_->list_->takeItem(index);
+    NoteLineCount(box_->list_, Count());
 }
 
 void TListBoxStrings::Cleared()
 {
     box_->list_->clear();
+    NoteLinesCleared(box_->list_);
 }
 
 TListBox::TListBox(TComponent* AOwner)

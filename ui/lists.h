@@ -48,6 +48,7 @@ class TListBox : public TControl {
 
   private:
     friend class TListBoxStrings;
+    bool NamedByLabel() const override { return true; }
     void ShowInserted(Integer index);
     void ApplyAlignment(Integer row);
 

@@ -15,6 +15,7 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include "ui/announce.h"
 #include "ui/dispatch.h"
 #include "ui/qtbridge.h"
 
@@ -166,6 +167,7 @@ void TEdit::SetText(const ::Text& v)
     if (!InHandler() || IsLoading()) {
         pending_.reset();
         edit_->setText(ToQString(v));
+        NoteShownText(edit_, GetText());
         return;
     }
     // What the box will hold: a character of code 0 ends what it shows.
@@ -175,6 +177,7 @@ void TEdit::SetText(const ::Text& v)
     pending_ = held;
     if (!scheduled)
         QTimer::singleShot(0, edit_, [this] { ShowPendingText(); });
+    NoteShownText(edit_, held);
     if (changed)
         Fire(OnChange);
 }
@@ -326,7 +329,10 @@ void TLabel::SetCaption(const ::Text& v)
 {
     caption_ = v;
     label_->setText(ToQString(v));
+    NoteShownText(label_, v);
     UpdateAccessibility();
+    if (named_)
+        named_->SetAccessibleLabel(v);
     if (!IsLoading())
         FitToCaption();
 }

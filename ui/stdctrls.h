@@ -66,6 +66,8 @@ class TEdit : public TControl {
 
   private:
     friend class EditFocus;
+    bool NamedByLabel() const override { return true; }
+
     QLineEdit* edit_;
     mutable std::optional<::Text> pending_;
     mutable std::optional<::Text> held_;
@@ -85,6 +87,12 @@ class TLabel : public TControl {
     void SetWordWrap(bool v);
     Text AccessibleCaption() const override { return caption_; }
     void Loaded() override;
+    // The control the label describes: a screen reader names that control by the caption.
+    TControl* FocusControl() const { return focusControl_; }
+    void SetFocusControl(TControl* v);
+    // The control this label names to a screen reader, by its FocusControl or by its place.
+    TControl* NamedControl() const { return named_; }
+    void NameControl(TControl* control);
 
   protected:
     void ApplyBiDiMode() override;
@@ -94,6 +102,9 @@ class TLabel : public TControl {
   private:
     void FitToCaption();
     void ApplyAlignment();
+
+    TControl* focusControl_ = nullptr;
+    TControl* named_ = nullptr;
 
     QLabel* label_;
     ::Text caption_;

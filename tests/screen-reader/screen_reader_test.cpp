@@ -1,0 +1,117 @@
+#include <QAccessible>
+#include <QTest>
+#include <QWidget>
+
+#include "reader.h"
+#include "shell/testing/lesson_test.h"
+#include "ui/announce.h"
+#include "ui/dispatch.h"
+
+// The window is active, so that the focus is where a learner would have it.
+class ScreenReader : public LessonTest<TFrm_Reader> {
+  protected:
+    void SetUp() override
+    {
+        LessonTest<TFrm_Reader>::SetUp();
+        form->Widget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+    }
+};
+
+namespace {
+std::vector<std::string> Announced(TForm* form)
+{
+    std::vector<std::string> out;
+    for (const Text& t : AnnouncementsIn(form->Widget()))
+        out.push_back(Utf8(t));
+    return out;
+}
+
+std::string NameOf(QWidget* w, QAccessible::Text which = QAccessible::Name)
+{
+    return QAccessible::queryAccessibleInterface(w)->text(which).toStdString();
+}
+} // namespace
+
+TEST_F(ScreenReader, AHandlerIsHeardOncePerControlItChangedWithTheWholeNewText)
+{
+    form->Btn_Go->SetFocus();
+    QTest::keyClick(form->Btn_Go->Widget(), Qt::Key_Space);
+    using L = std::vector<std::string>;
+    EXPECT_EQ(Announced(form), (L{"3", "done", "a\nb\nc\n(3)"}));
+
+    // The announcement is a notification that carries the text, shown anew each time.
+    QWidget* announcer = form->Widget()->findChild<QWidget*>("announcement");
+    ASSERT_NE(announcer, nullptr);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(announcer);
+    EXPECT_EQ(a->role(), QAccessible::Notification);
+    EXPECT_EQ(a->text(QAccessible::Name).toStdString(), "a\nb\nc\n(3)");
+    EXPECT_TRUE(announcer->isVisible());
+    EXPECT_EQ(announcer->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(ScreenReader, TheFocusedControlAndChangesOutsideHandlersAreNotAnnounced)
+{
+    form->Edt_City->SetText("outside");
+    Dispatch([&] {
+        form->Edt_City->SetFocus();
+        form->Edt_City->SetText("typed");
+        // An inner dispatch (a handler that runs another) waits for the outermost to end.
+        Dispatch([&] { form->Lbl_Result->SetCaption(T("الناتج 8")); });
+        EXPECT_TRUE(Announced(form).empty());
+    });
+    EXPECT_EQ(Announced(form), std::vector<std::string>{"الناتج 8"});
+}
+
+TEST_F(ScreenReader, AListLongerThanAScreenfulIsHeardByItsFirstLinesAndItsCount)
+{
+    Dispatch([&] {
+        for (int i = 0; i < 100; ++i)
+            form->Lst_Out->Items().Add("x");
+        form->Lst_Out->Items().Delete(0);
+    });
+    const std::string spoken = Announced(form).back();
+    EXPECT_EQ(spoken.substr(spoken.size() - 10), "x\n...\n(99)");
+}
+
+TEST_F(ScreenReader, EnterPressesTheFocusedButtonUnlessItsHandlerTakesTheKey)
+{
+    form->Btn_Go->SetFocus();
+    QTest::keyClick(form->Btn_Go->Widget(), Qt::Key_Return);
+    EXPECT_EQ(form->Lbl_Result->Caption(), "done");
+    EXPECT_TRUE(form->Btn_Go->Focused());
+
+    form->Btn_Taken->SetFocus();
+    QTest::keyClick(form->Btn_Taken->Widget(), Qt::Key_Return);
+    QTest::keyClick(form->Btn_Taken->Widget(), Qt::Key_Enter);
+    EXPECT_EQ(form->takenClicks, 0);
+    QTest::keyClick(form->Btn_Taken->Widget(), Qt::Key_Space);
+    EXPECT_EQ(form->takenClicks, 1);
+
+    // Enter in an edit box stays the box's own.
+    form->Edt_Name->SetFocus();
+    QTest::keyClick(form->Edt_Name->Widget(), Qt::Key_Return);
+    EXPECT_EQ(form->takenClicks, 1);
+}
+
+TEST_F(ScreenReader, BoxesAreNamedByTheLabelThatDescribesThem)
+{
+    struct Case {
+        TControl* box;
+        std::string name;
+    } cases[] = {
+        {form->Edt_Name, "الاسم"},      // the label just above
+        {form->Edt_City, "المدينة"},    // beside it, where its reading starts
+        {form->Lst_Out, "القائمة"},     // far away, by FocusControl
+        {form->Edt_Plain, "Edt_Plain"}, // no label describes it
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NameOf(c.box->Widget()), c.name) << Utf8(c.box->Name());
+        EXPECT_EQ(NameOf(c.box->Widget(), QAccessible::Description), Utf8(c.box->Name()));
+    }
+    EXPECT_EQ(form->Lbl_Wrong->NamedControl(), nullptr);
+
+    // A new caption renames the box.
+    form->Lbl_City->SetCaption(T("البلد"));
+    EXPECT_EQ(NameOf(form->Edt_City->Widget()), "البلد");
+}

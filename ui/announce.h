@@ -1,0 +1,21 @@
+#pragma once
+// Results that a screen reader speaks: when a handler changes what a control shows while the
+// focus is elsewhere, the new text is announced once the outermost handler has returned, one
+// announcement per control and handler, however often the handler wrote to it.
+#include <vector>
+
+#include "runtime/types.h"
+
+class QWidget;
+
+// The kinds report their changes here; outside a handler nothing is noted.
+void NoteShownText(QWidget* control, const Text& shown);
+void NoteLineAdded(QWidget* list, const Text& line, Integer count);
+void NoteLinesCleared(QWidget* list);
+void NoteLineCount(QWidget* list, Integer count);
+
+// Called by the dispatch point once the outermost handler is over.
+void AnnounceNotedChanges();
+
+// The texts announced in the window (the latest last); for tests.
+std::vector<Text> AnnouncementsIn(QWidget* window);
