@@ -94,6 +94,7 @@ const KindTable& Kinds()
         kinds::AddMenuKinds(t);
         kinds::AddContainerKinds(t);
         kinds::AddComponentKinds(t);
+        kinds::AddRangeKinds(t);
         return t;
     }();
     return table;

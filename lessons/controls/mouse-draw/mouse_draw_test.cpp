@@ -1,0 +1,2 @@
+#include "main.h"
+#include "shell/testing/lesson_test.h"
