@@ -11,6 +11,8 @@ TProgressBar::TProgressBar(TComponent* AOwner)
     SetBounds(0, 0, 150, 16);
     // The bar shows only its filled part, no percentage.
     bar_->setTextVisible(false);
+    // Set at once, so that the bar never takes the toolkit's direction from its parent widget.
+    ApplyBiDiMode();
     Apply();
 }
 
