@@ -70,8 +70,9 @@ QPen QtPen(const TPen& pen)
         return Qt::NoPen;
     QPen p(ToQColor(pen.Color()));
     p.setWidth(pen.Width());
-    p.setStyle(pen.Style() == psDash ? Qt::DashLine
-                                     : pen.Style() == psDot ? Qt::DotLine : Qt::SolidLine);
+    p.setStyle(pen.Style() == psDash  ? Qt::DashLine
+               : pen.Style() == psDot ? Qt::DotLine
+                                      : Qt::SolidLine);
     // A wide pen leaves round ends, so a line of no length leaves a round dot.
     p.setCapStyle(pen.Width() > 1 ? Qt::RoundCap : Qt::FlatCap);
     p.setJoinStyle(Qt::RoundJoin);
@@ -122,6 +123,15 @@ void TCanvas::LineTo(Integer x, Integer y)
             p.drawLine(x, penY_, x, y > penY_ ? y - 1 : y + 1);
         else if (penX_ != x || penY_ != y)
             p.drawLine(penX_, penY_, x, y);
+    } else if (penX_ == x && penY_ == y) {
+        // The toolkit draws no line of no length; a wide pen leaves its round end there, a dot.
+        if (pen_.Style() != psClear) {
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(Qt::NoPen);
+            p.setBrush(ToQColor(pen_.Color()));
+            const double r = pen_.Width() / 2.0;
+            p.drawEllipse(QPointF(x + 0.5, y + 0.5), r, r);
+        }
     } else {
         p.setRenderHint(QPainter::Antialiasing, true);
         p.drawLine(QPointF(penX_ + 0.5, penY_ + 0.5), QPointF(x + 0.5, y + 0.5));
