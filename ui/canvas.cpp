@@ -1,5 +1,7 @@
 #include "ui/canvas.h"
 
+#include <algorithm>
+
 #include "ui/qtbridge.h"
 #include "ui/surface.h"
 
@@ -122,6 +124,15 @@ void TCanvas::LineTo(Integer x, Integer y)
             p.drawLine(x, penY_, x, y > penY_ ? y - 1 : y + 1);
         else if (penX_ != x || penY_ != y)
             p.drawLine(penX_, penY_, x, y);
+    } else if (penX_ == x && penY_ == y) {
+        // The toolkit draws no line of no length; a wide pen leaves its round end there, a dot.
+        if (pen_.Style() != psClear) {
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(Qt::NoPen);
+            p.setBrush(ToQColor(pen_.Color()));
+            const double r = pen_.Width() / 2.0;
+            p.drawEllipse(QPointF(x + 0.5, y + 0.5), r, r);
+        }
     } else {
         p.setRenderHint(QPainter::Antialiasing, true);
         p.drawLine(QPointF(penX_ + 0.5, penY_ + 0.5), QPointF(x + 0.5, y + 0.5));
@@ -137,11 +148,16 @@ void TCanvas::TextOut(Integer x, Integer y, const Text& text)
     p.setFont(f);
     const QString shown = ToQString(text);
     const QFontMetrics fm(f);
-    const QRect box(x, y, fm.horizontalAdvance(shown), fm.height());
+    // Letters from the fallback face (Arabic) make the line taller than the window font's: the
+    // box takes the line as it is laid out, so that no letter is cut off.
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+    const QRect laid = fm.boundingRect(QRect(x, y, 0, 0), flags, shown);
+    const QRect box(x, y, std::max(laid.width(), fm.horizontalAdvance(shown)),
+                    shown.isEmpty() ? fm.height() : std::max(laid.height(), fm.height()));
     if (brush_.Style() != bsClear)
         p.fillRect(box, ToQColor(brush_.Color()));
     p.setPen(ToQColor(font_.Color()));
-    p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
+    p.drawText(box, flags, shown);
     surface_->Changed();
 }
 

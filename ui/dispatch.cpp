@@ -24,6 +24,12 @@ std::vector<std::function<void()>>& Waiting()
     return waiting;
 }
 
+TPauseHook& PauseHook()
+{
+    static TPauseHook hook;
+    return hook;
+}
+
 void Report(const Text& message)
 {
     // A pressed mouse button must not stay captured by a control while the box shows.
@@ -98,9 +104,16 @@ bool Dispatch(const std::function<void()>& handler)
     return ok;
 }
 
+void SetPauseHook(TPauseHook hook)
+{
+    PauseHook() = std::move(hook);
+}
+
 void Sleep(Integer milliseconds)
 {
     ++holding;
+    if (PauseHook())
+        milliseconds = PauseHook()(milliseconds);
     // Paint and timer events are taken from the queue; input stays in it until the handler ends.
     QEventLoop loop;
     QTimer::singleShot(std::max<Integer>(0, milliseconds), &loop, &QEventLoop::quit);

@@ -18,6 +18,10 @@ bool InHandler();
 // Pauses the running handler for the given milliseconds. The windows stay painted meanwhile, but no
 // other handler runs: input waits for the handler's end, and a timer's tick comes after it.
 void Sleep(Integer milliseconds);
+// For tests: the hook sees each pause (the windows held, as in the pause) and answers how many
+// milliseconds it really lasts. No program sets one; an empty hook restores the real pauses.
+using TPauseHook = std::function<Integer(Integer milliseconds)>;
+void SetPauseHook(TPauseHook hook);
 // True while a handler pauses: events that would run a handler must wait.
 bool Holding();
 // Runs the action once the pausing handler has returned (at once when none pauses).

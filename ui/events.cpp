@@ -173,6 +173,8 @@ class EventRouter : public QObject {
         TControl* c = ControlOf(w);
         if (!c || SeenBefore(me))
             return false;
+        if (NotHeld(w, me))
+            return true;
         const QPoint p = w == c->ClientWidget() || !c->ClientWidget()->isAncestorOf(w)
                              ? me->position().toPoint()
                              : w->mapTo(c->ClientWidget(), me->position().toPoint());
@@ -185,6 +187,11 @@ class EventRouter : public QObject {
             [[fallthrough]];
         case QEvent::MouseButtonPress:
             pressed_ = w;
+            if (me->buttons() == me->button())
+                free_ = me->button() != Qt::LeftButton && dynamic_cast<TForm*>(c) &&
+                                w == c->ClientWidget()
+                            ? w
+                            : nullptr;
             if (c->OnMouseDown)
                 Dispatch([&] { c->OnMouseDown(c, button, shift, p.x(), p.y()); });
             if (alive && me->type() == QEvent::MouseButtonDblClick)
@@ -206,6 +213,32 @@ class EventRouter : public QObject {
             break;
         }
         return false;
+    }
+
+    // A left press on a window's free surface holds the mouse until its release, as the toolkit
+    // does for every press. A right or middle press does not: until the buttons are up, moves and
+    // releases away from the surface belong to whatever lies under the pointer, not to the window.
+    // True when the event was handed on there (or dropped, outside the program's windows).
+    bool NotHeld(QWidget* w, QMouseEvent* me)
+    {
+        if (!free_ || free_ != w || me->type() == QEvent::MouseButtonPress ||
+            me->type() == QEvent::MouseButtonDblClick)
+            return false;
+        if (me->type() == QEvent::MouseButtonRelease && me->buttons() == Qt::NoButton)
+            free_ = nullptr;
+        const QPoint global = me->globalPosition().toPoint();
+        QWidget* under = QApplication::widgetAt(global);
+        if (under == w)
+            return false;
+        if (under) {
+            QMouseEvent moved(me->type(), under->mapFromGlobal(me->globalPosition()),
+                              me->scenePosition(), me->globalPosition(), me->button(),
+                              me->buttons(), me->modifiers(), me->pointingDevice());
+            moved.setTimestamp(me->timestamp());
+            last_ = Seen{};
+            QApplication::sendEvent(under, &moved);
+        }
+        return true;
     }
 
     // A mouse event that Qt hands on to a parent widget is the same event seen again.
@@ -281,6 +314,8 @@ class EventRouter : public QObject {
         QPoint at;
     } last_;
     QPointer<QWidget> pressed_;
+    // The free surface that a right or middle press did not take hold of.
+    QPointer<QWidget> free_;
 };
 
 void InstallEventRouter(QWidget* widget, TControl* control)

@@ -87,6 +87,8 @@ void TForm::SetCaption(const Text& v)
 
 void TForm::ApplyColor()
 {
+    // The surface writes its texts over the window's colour.
+    canvas_.Brush().SetColor(Color());
     QPalette pal = client_->palette();
     pal.setColor(QPalette::Window, ToQColor(Color()));
     client_->setPalette(pal);

@@ -96,6 +96,7 @@ const KindTable& Kinds()
         kinds::AddContainerKinds(t);
         kinds::AddComponentKinds(t);
         kinds::AddChoiceKinds(t);
+        kinds::AddRangeKinds(t);
         return t;
     }();
     return table;

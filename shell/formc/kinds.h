@@ -77,4 +77,5 @@ void AddMenuKinds(KindTable& table);
 void AddContainerKinds(KindTable& table);
 void AddComponentKinds(KindTable& table);
 void AddChoiceKinds(KindTable& table);
+void AddRangeKinds(KindTable& table);
 } // namespace kinds
