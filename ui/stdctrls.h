@@ -34,6 +34,10 @@ class TEdit : public TControl {
     bool ReadOnly() const;
     void SetReadOnly(bool v);
     void SetMaxLength(Integer v);
+    // The character shown for each one typed, as a password box hides what it holds; an empty
+    // text shows the text itself. The text the box holds stays the typed one.
+    const ::Text& PasswordChar() const { return passwordChar_; }
+    void SetPasswordChar(const ::Text& v);
     Integer SelStart() const;
     void SetSelStart(Integer v);
     void SelectAll();
@@ -48,6 +52,7 @@ class TEdit : public TControl {
 
   private:
     QLineEdit* edit_;
+    ::Text passwordChar_;
 };
 
 class TLabel : public TControl {

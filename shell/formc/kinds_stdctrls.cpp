@@ -18,13 +18,15 @@ void AddStdCtrlKinds(KindTable& table)
                        {"Kind", Enum({"bkCustom", "bkOK", "bkCancel", "bkHelp", "bkYes", "bkNo",
                                       "bkClose", "bkAbort", "bkRetry", "bkIgnore", "bkAll"})}}),
         FocusEvents({})};
-    table["TEdit"] = {
-        "ui/stdctrls.h",
-        Attach::Control,
-        false,
-        false,
-        FocusSettings({{"Text", kText}, {"ReadOnly", kBoolean}, {"MaxLength", kInteger}}),
-        FocusEvents({{"OnChange", kNotify}})};
+    table["TEdit"] = {"ui/stdctrls.h",
+                      Attach::Control,
+                      false,
+                      false,
+                      FocusSettings({{"Text", kText},
+                                     {"ReadOnly", kBoolean},
+                                     {"MaxLength", kInteger},
+                                     {"PasswordChar", kText}}),
+                      FocusEvents({{"OnChange", kNotify}})};
     table["TLabel"] = {
         "ui/stdctrls.h",
         Attach::Control,
