@@ -39,6 +39,18 @@ TControl* ControlOf(QObject* o)
     return static_cast<TControl*>(o->property(kControl).value<void*>());
 }
 
+// Where a right click goes on when the control has no context menu: its parent, and for a child
+// window of a multiple-document window the main window, whose client holds it.
+TControl* ContextParent(TControl* c)
+{
+    if (c->Parent())
+        return c->Parent();
+    auto* form = dynamic_cast<TForm*>(c);
+    if (form && form->FormStyle() == fsMDIChild && Application && Application->MainForm() != form)
+        return Application->MainForm();
+    return nullptr;
+}
+
 TMouseButton ButtonOf(Qt::MouseButton b)
 {
     switch (b) {
@@ -260,7 +272,7 @@ class EventRouter : public QObject {
         TControl* c = ControlOf(o);
         // A control without a menu of its own opens its window's, as a right click does.
         while (c && !c->PopupMenu())
-            c = c->Parent();
+            c = ContextParent(c);
         if (!c)
             return false;
         c->PopupMenu()->Popup(ce->globalPos().x(), ce->globalPos().y());
