@@ -14,6 +14,7 @@ TApplication::TApplication() : TComponent(nullptr)
 
 TApplication::~TApplication()
 {
+    DestroyUnownedForms();
     DestroyComponents();
     if (Application == this)
         Application = nullptr;
@@ -39,8 +40,16 @@ void TApplication::ProcessMessages()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+// Last made first, before the windows the application owns, whose menus they may use.
+void TApplication::DestroyUnownedForms()
+{
+    while (!unowned_.empty())
+        delete unowned_.back(); // its destructor takes it off the list
+}
+
 void TApplication::DestroyForms()
 {
+    DestroyUnownedForms();
     DestroyComponents();
     mainForm_ = nullptr;
 }

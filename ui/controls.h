@@ -147,6 +147,9 @@ class TControl : public TComponent {
     virtual bool ClicksOnRelease() const { return true; }
     // The character a key-press handler left in place of the typed one; edit boxes insert it.
     virtual void InsertTypedCharacter(char) {}
+    // Called before a key or a mouse press reaches the widget: what a handler wrote must be
+    // there for the user's input to act on.
+    virtual void BeforeInput() {}
 
   private:
     friend class TFont;

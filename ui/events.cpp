@@ -40,6 +40,18 @@ TControl* ControlOf(QObject* o)
     return static_cast<TControl*>(o->property(kControl).value<void*>());
 }
 
+// Where a right click goes on when the control has no context menu: its parent, and for a child
+// window of a multiple-document window the main window, whose client holds it.
+TControl* ContextParent(TControl* c)
+{
+    if (c->Parent())
+        return c->Parent();
+    auto* form = dynamic_cast<TForm*>(c);
+    if (form && form->FormStyle() == fsMDIChild && Application && Application->MainForm() != form)
+        return Application->MainForm();
+    return nullptr;
+}
+
 TMouseButton ButtonOf(Qt::MouseButton b)
 {
     switch (b) {
@@ -181,6 +193,8 @@ class EventRouter : public QObject {
         TShiftState shift = ShiftOf(me->modifiers(), me->buttons());
         const TMouseButton button = ButtonOf(me->button());
         QPointer<QWidget> alive(w);
+        if (me->type() != QEvent::MouseMove)
+            c->BeforeInput();
         switch (me->type()) {
         case QEvent::MouseButtonDblClick:
             shift.insert(ssDouble);
@@ -257,6 +271,7 @@ class EventRouter : public QObject {
         QWidget* focus = QApplication::focusWidget();
         if (!c || (focus && focus != o && static_cast<QWidget*>(o)->isAncestorOf(focus)))
             return false;
+        c->BeforeInput();
         TForm* form = FormOf(c);
         const bool preview = form && form != c && form->KeyPreview();
         const TShiftState shift = ShiftOf(ke->modifiers(), Qt::NoButton);
@@ -301,7 +316,7 @@ class EventRouter : public QObject {
         TControl* c = ControlOf(o);
         // A control without a menu of its own opens its window's, as a right click does.
         while (c && !c->PopupMenu())
-            c = c->Parent();
+            c = ContextParent(c);
         if (!c)
             return false;
         c->PopupMenu()->Popup(ce->globalPos().x(), ce->globalPos().y());

@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "ui/dispatch.h"
 #include "ui/formwidgets.h"
@@ -23,6 +24,8 @@ TForm::TForm(TComponent* AOwner, FromDescription)
     RouteEventsOf(client_);
     SetLoading(true);
     SetVisible(false);
+    if (!AOwner && Application)
+        Application->unowned_.push_back(this);
 }
 
 TForm::TForm(TComponent* AOwner) : TForm(AOwner, FromDescription{})
@@ -38,6 +41,10 @@ TForm::~TForm()
 {
     if (Application && Application->mainForm_ == this)
         Application->mainForm_ = nullptr;
+    if (Application) {
+        auto& unowned = Application->unowned_;
+        unowned.erase(std::remove(unowned.begin(), unowned.end(), this), unowned.end());
+    }
     if (subWindow_) {
         QMdiSubWindow* sub = subWindow_;
         subWindow_ = nullptr;
@@ -102,11 +109,10 @@ void TForm::ApplyBiDiMode()
 {
     TControl::ApplyBiDiMode();
     if (form_->menuBar)
-        form_->menuBar->setLayoutDirection(menu_ && !menu_->ParentBiDiMode()
-                                               ? (menu_->BiDiMode() == bdRightToLeft
-                                                      ? Qt::RightToLeft
-                                                      : Qt::LeftToRight)
-                                               : form_->layoutDirection());
+        form_->menuBar->setLayoutDirection(
+            menu_ && !menu_->ParentBiDiMode()
+                ? (menu_->BiDiMode() == bdRightToLeft ? Qt::RightToLeft : Qt::LeftToRight)
+                : form_->layoutDirection());
 }
 
 void TForm::SetFormStyle(TFormStyle v)
@@ -133,8 +139,7 @@ void TForm::ApplyFormStyle()
         // The window decides its own end: closing only asks it.
         subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
         subWindow_->setWindowTitle(ToQString(caption_));
-        QObject::connect(form_, &QWidget::windowTitleChanged, subWindow_,
-                         &QWidget::setWindowTitle);
+        QObject::connect(form_, &QWidget::windowTitleChanged, subWindow_, &QWidget::setWindowTitle);
     }
 }
 

@@ -159,8 +159,12 @@ class TApplication : public TComponent {
 
   private:
     friend class TForm;
+    void DestroyUnownedForms();
     Text title_;
     TForm* mainForm_ = nullptr;
+    // Windows made with no owner: nothing in the program frees them, so they live until the
+    // program ends and the application frees them then.
+    std::vector<TForm*> unowned_;
 };
 
 extern TApplication* Application;

@@ -9,9 +9,9 @@
 #include <algorithm>
 
 #include "ui/dispatch.h"
-#include "ui/formwidgets.h"
 #include "ui/forms.h"
 #include "ui/screen_fit.h"
+#include "ui/formwidgets.h"
 
 ClientArea::ClientArea(TForm* form, QWidget* frame) : QWidget(frame), surface(this), form_(form)
 {
@@ -168,7 +168,8 @@ void TForm::SetBounds(Integer left, Integer top, Integer width, Integer height)
 void TForm::SetPosition(TPosition v)
 {
     position_ = v;
-    if (!IsLoading() && form_->isVisible())
+    // A hidden window takes its place now, so that it appears there when shown.
+    if (!IsLoading())
         ApplyGeometry();
 }
 

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <algorithm>
 
+#include "ui/controls.h"
 #include "ui/dispatch.h"
 #include "ui/imagelist.h"
 #include "ui/qtbridge.h"
@@ -158,7 +159,12 @@ void TPopupMenu::Popup(Integer x, Integer y)
     if (!shown_)
         shown_ = new QMenu;
     shown_->clear();
-    shown_->setLayoutDirection(BiDiMode() == bdRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    // A menu without a reading order of its own reads as the window that holds it.
+    TBiDiMode mode = BiDiMode();
+    if (ParentBiDiMode())
+        if (const auto* owner = dynamic_cast<const TControl*>(Owner()))
+            mode = owner->BiDiMode();
+    shown_->setLayoutDirection(mode == bdRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     for (TMenuItem* item : items_)
         shown_->addAction(item->Action());
     shown_->exec(QPoint(x, y));

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -207,6 +208,39 @@ void TEdit::SetMaxLength(Integer v)
 {
     edit_->setMaxLength(v > 0 ? v : std::numeric_limits<int>::max());
 }
+namespace {
+// Draws the box's own password character in place of the style's dot.
+class PasswordStyle : public QProxyStyle {
+  public:
+    explicit PasswordStyle(QChar ch) : ch_(ch) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return ch_.unicode();
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+  private:
+    QChar ch_;
+};
+} // namespace
+
+void TEdit::SetPasswordChar(const ::Text& v)
+{
+    passwordChar_ = v.substr(0, 1);
+    if (passwordChar_.empty() || passwordChar_[0] == '\0') {
+        passwordChar_.clear();
+        edit_->setEchoMode(QLineEdit::Normal);
+        edit_->setStyle(nullptr);
+        return;
+    }
+    auto* style = new PasswordStyle(ToQString(passwordChar_).at(0));
+    style->setParent(edit_);
+    edit_->setStyle(style);
+    edit_->setEchoMode(QLineEdit::Password);
+}
+
 Integer TEdit::SelStart() const
 {
     ShowPendingText();

@@ -38,6 +38,10 @@ class TEdit : public TControl {
     void SetMaxLength(Integer v);
     // The selection counts characters from 0; it stays while the focus is elsewhere, so that a
     // button can act on what the box has selected.
+    // The character shown for each one typed, as a password box hides what it holds; an empty
+    // text shows the text itself. The text the box holds stays the typed one.
+    const ::Text& PasswordChar() const { return passwordChar_; }
+    void SetPasswordChar(const ::Text& v);
     Integer SelStart() const;
     void SetSelStart(Integer v);
     Integer SelLength() const;
@@ -63,6 +67,7 @@ class TEdit : public TControl {
     void ApplyBiDiMode() override;
     void ApplyColor() override;
     void InsertTypedCharacter(char ch) override;
+    void BeforeInput() override { ShowPendingText(); }
 
   private:
     friend class EditFocus;
@@ -73,6 +78,7 @@ class TEdit : public TControl {
     mutable std::optional<::Text> held_;
     mutable bool showingPending_ = false;
     bool autoSelect_ = true;
+    ::Text passwordChar_;
 };
 
 class TLabel : public TControl {

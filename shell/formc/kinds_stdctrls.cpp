@@ -25,7 +25,8 @@ void AddStdCtrlKinds(KindTable& table)
                       FocusSettings({{"Text", kText},
                                      {"ReadOnly", kBoolean},
                                      {"MaxLength", kInteger},
-                                     {"AutoSelect", kBoolean}}),
+                                     {"AutoSelect", kBoolean},
+                                     {"PasswordChar", kText}}),
                       FocusEvents({{"OnChange", kNotify}})};
     table["TLabel"] = {
         "ui/stdctrls.h",

@@ -1,13 +1,18 @@
 #include "shell/testing/lesson_test.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
-#include <QPointer>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRect>
 #include <QTextDocumentFragment>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 // The text as the box shows it: a text the box takes for markup reads without its tags.
@@ -157,4 +162,108 @@ void ExpectPlaces(const std::vector<Place>& places)
             << " x " << r.height();
         EXPECT_EQ(p.control->UseRightToLeftAlignment(), p.rightToLeft) << name;
     }
+}
+
+bool EndsProgram(const std::function<void()>& action)
+{
+    // A program end leaves every running loop; the test's own loop tells it apart from a
+    // fallback exit once the action has returned and the events it left have run.
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    QTimer::singleShot(0, &fallback, [&] {
+        action();
+        fallback.start(50);
+    });
+    return QCoreApplication::exec() == 0;
+}
+
+namespace {
+QString Plain(const QAction* a)
+{
+    return a->text().replace("&&", "&");
+}
+
+// Clicks the action where the menu bar or menu shows it.
+void ClickAction(QWidget* holder, const QRect& where)
+{
+    QTest::mouseClick(holder, Qt::LeftButton, Qt::NoModifier, where.center());
+}
+} // namespace
+
+void ChooseFromMenuBar(TForm* form, const std::vector<std::string>& captions)
+{
+    auto* bar = form->Widget()->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(bar, nullptr) << "the window has no menu bar";
+    ASSERT_FALSE(captions.empty());
+    QWidget* holder = bar;
+    QMenu* open = nullptr;
+    for (const std::string& caption : captions) {
+        const auto actions = open ? open->actions() : bar->actions();
+        const auto it = std::find_if(actions.begin(), actions.end(), [&](QAction* a) {
+            return Plain(a) == QString::fromStdString(caption);
+        });
+        ASSERT_NE(it, actions.end()) << "no menu item \"" << caption << "\"";
+        const QRect where = open ? open->actionGeometry(*it) : bar->actionGeometry(*it);
+        ClickAction(holder, where);
+        open = (*it)->menu();
+        if (!open)
+            break;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return open->isVisible(); }, 1000))
+            << "the menu of \"" << caption << "\" did not open";
+        holder = open;
+    }
+    if (open) {
+        // The last caption opened a menu instead of choosing a command: close what is open.
+        open->close();
+        bar->setActiveAction(nullptr);
+    }
+}
+
+std::vector<std::string> MenuBarCaptions(TForm* form)
+{
+    std::vector<std::pair<int, std::string>> placed;
+    auto* bar = form->Widget()->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!bar || bar->isHidden())
+        return {};
+    for (QAction* a : bar->actions())
+        placed.push_back({bar->actionGeometry(a).left(), Plain(a).toStdString()});
+    std::sort(placed.begin(), placed.end());
+    std::vector<std::string> captions;
+    for (const auto& p : placed)
+        captions.push_back(p.second);
+    return captions;
+}
+
+std::vector<std::string> ChooseFromContextMenu(QWidget* widget, const std::string& caption)
+{
+    std::vector<std::string> shown;
+    bool chosen = false;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible() || chosen)
+            return;
+        chosen = true;
+        QAction* wanted = nullptr;
+        for (QAction* a : menu->actions()) {
+            shown.push_back(a->isSeparator() ? "-" : Plain(a).toStdString());
+            if (Plain(a) == QString::fromStdString(caption) && !a->isSeparator())
+                wanted = a;
+        }
+        if (!wanted) {
+            ADD_FAILURE() << "no item \"" << caption << "\" in the context menu";
+            menu->close();
+            return;
+        }
+        ClickAction(menu, menu->actionGeometry(wanted));
+    });
+    timer.start();
+    const QPoint at = widget->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+    if (!chosen)
+        ADD_FAILURE() << "no context menu opened";
+    return shown;
 }

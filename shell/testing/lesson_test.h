@@ -35,6 +35,17 @@ int AnswerModals(const std::vector<ModalAnswer>& answers, const std::function<vo
 ModalAnswer PressButton(const std::string& buttonText);
 // Closes the modal window as its close box or Escape would.
 ModalAnswer Dismiss();
+// Runs the action inside the program's event loop and tells whether it ended the program (the
+// main window closed); the loop is then ready for the next program run of the same test.
+bool EndsProgram(const std::function<void()>& action);
+// Chooses an item of the window's menu bar as a user does: a click on the top-level caption, then
+// on each caption in turn in the menus that open. Fails the test when a caption is not there.
+void ChooseFromMenuBar(TForm* form, const std::vector<std::string>& captions);
+// The captions of the window's menu bar from left to right as it stands on the screen.
+std::vector<std::string> MenuBarCaptions(TForm* form);
+// Opens the context menu of what lies under the middle of the widget as a right click does, and
+// chooses the item of that caption; returns the captions the menu showed, top to bottom.
+std::vector<std::string> ChooseFromContextMenu(QWidget* widget, const std::string& caption);
 // A real click of the left mouse button in the middle of the control.
 void Click(TControl* control);
 // Types UTF-8 text into the focused control as key presses.

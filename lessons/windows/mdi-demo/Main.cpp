@@ -1,0 +1,24 @@
+#include "Main.h"
+
+#include "Chld.h"
+
+Tfrm_main* frm_main = nullptr;
+
+// One more child window, owned by the application like the first, shown maximised in front.
+void Tfrm_main::N2Click(TObject* /*Sender*/)
+{
+    Tfrm_mdi* child = nullptr;
+    Application->CreateForm(child);
+}
+
+void Tfrm_main::N6Click(TObject* Sender)
+{
+    N2Click(Sender);
+}
+
+// The context menu's "اغلاق", and the main menu's as well: a close command that did nothing
+// would leave the user wondering.
+void Tfrm_main::N8Click(TObject* /*Sender*/)
+{
+    Close();
+}

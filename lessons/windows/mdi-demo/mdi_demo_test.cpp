@@ -1,0 +1,135 @@
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#include "Chld.h"
+#include "Main.h"
+#include "shell/testing/lesson_test.h"
+
+using MdiDemo = LessonTest<Tfrm_main>;
+
+namespace {
+// The events a closing child left behind (its freeing among them) have run.
+void Settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+QMdiArea* AreaOf(TForm* form)
+{
+    return form->Widget()->findChild<QMdiArea*>();
+}
+
+// The child in front, as the user sees it.
+TForm* Front(TForm* main)
+{
+    return main->MDIChildren(0);
+}
+
+bool Maximised(TForm* child)
+{
+    return child->WindowState() == wsMaximized;
+}
+} // namespace
+
+TEST_F(MdiDemo, StartsWithOneMaximisedChildShowingItsBands)
+{
+    ASSERT_EQ(form->MDIChildCount(), 1);
+    TForm* child = Front(form);
+    ASSERT_EQ(child, frm_mdi);
+    EXPECT_TRUE(Maximised(child));
+    EXPECT_TRUE(child->Widget()->isVisible());
+    EXPECT_EQ(Utf8(child->Caption()), "النموذج الابن");
+    EXPECT_EQ(Utf8(form->Caption()), "مثال 13");
+    ExpectPlaces({{frm_mdi->btn_exit, 152, 288, 75, 25, false},
+                  {frm_mdi->Shp_red, 32, 8, 345, 89, false},
+                  {frm_mdi->Shp_white, 32, 96, 345, 89, false},
+                  {frm_mdi->Shp_black, 32, 184, 345, 89, false}});
+    EXPECT_EQ(frm_mdi->Shp_red->Brush().Color(), clRed);
+    EXPECT_EQ(frm_mdi->Shp_white->Brush().Color(), clWhite);
+    EXPECT_EQ(frm_mdi->Shp_black->Brush().Color(), clBlack);
+    // The client behind the children is filled with the main window's colour.
+    EXPECT_EQ(AreaOf(form)->background().color(), QColor(64, 128, 128));
+    // The child fills the whole client area.
+    EXPECT_EQ(AreaOf(form)->activeSubWindow()->geometry(), AreaOf(form)->viewport()->rect());
+}
+
+TEST_F(MdiDemo, TheMenusReadInTheirOrder)
+{
+    EXPECT_EQ(MenuBarCaptions(form), (std::vector<std::string>{"ملف", "حول"}));
+    const auto shown = ChooseFromContextMenu(frm_mdi->Shp_white->Widget(), "جديد");
+    EXPECT_EQ(shown, (std::vector<std::string>{"جديد", "-", "اغلاق"}));
+}
+
+TEST_F(MdiDemo, NewOpensOneMoreChildInFrontFromEitherMenu)
+{
+    TForm* first = Front(form);
+    ChooseFromMenuBar(form, {"ملف", "جديد"});
+    ASSERT_EQ(form->MDIChildCount(), 2);
+    TForm* second = Front(form);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(Maximised(second));
+    EXPECT_EQ(second->Owner(), Application);
+    EXPECT_EQ(Utf8(second->Caption()), "النموذج الابن");
+
+    // Right click over the child in front opens the main window's context menu.
+    ChooseFromContextMenu(second->ClientWidget(), "جديد");
+    ASSERT_EQ(form->MDIChildCount(), 3);
+    TForm* third = Front(form);
+    EXPECT_NE(third, second);
+    EXPECT_NE(third, first);
+    EXPECT_TRUE(Maximised(third));
+    EXPECT_TRUE(third->Widget()->isVisible());
+    EXPECT_EQ(AreaOf(form)->activeSubWindow()->widget(), third->Widget());
+}
+
+TEST_F(MdiDemo, AClosedChildIsDestroyedByItsButtonOrItsCloseBox)
+{
+    ChooseFromMenuBar(form, {"ملف", "جديد"});
+    ChooseFromMenuBar(form, {"ملف", "جديد"});
+    ASSERT_EQ(form->MDIChildCount(), 3);
+
+    auto* byButton = static_cast<Tfrm_mdi*>(Front(form));
+    QPointer<QWidget> buttonWidget(byButton->Widget());
+    Click(byButton->btn_exit);
+    Settle();
+    EXPECT_TRUE(buttonWidget.isNull()) << "the child is only hidden or minimised";
+    EXPECT_EQ(form->MDIChildCount(), 2);
+
+    TForm* byBox = Front(form);
+    QPointer<QWidget> boxWidget(byBox->Widget());
+    AreaOf(form)->activeSubWindow()->close(); // the child's close box
+    Settle();
+    EXPECT_TRUE(boxWidget.isNull());
+    EXPECT_EQ(form->MDIChildCount(), 1);
+    EXPECT_TRUE(form->Widget()->isVisible());
+}
+
+TEST_F(MdiDemo, WithEveryChildClosedTheMainWindowStillWorks)
+{
+    frm_mdi->btn_exit->Click();
+    Settle();
+    EXPECT_EQ(form->MDIChildCount(), 0);
+    EXPECT_TRUE(form->Widget()->isVisible());
+    ChooseFromContextMenu(form->ClientWidget(), "جديد");
+    ASSERT_EQ(form->MDIChildCount(), 1);
+    EXPECT_TRUE(Maximised(Front(form)));
+}
+
+TEST_F(MdiDemo, AboutDoesNothing)
+{
+    EXPECT_FALSE(EndsProgram([&] { ChooseFromMenuBar(form, {"حول"}); }));
+    EXPECT_EQ(form->MDIChildCount(), 1);
+    EXPECT_TRUE(form->Widget()->isVisible());
+    EXPECT_TRUE(frm_mdi->Widget()->isVisible());
+}
+
+TEST_F(MdiDemo, CloseInEitherMenuOrTheCloseBoxEndsTheProgram)
+{
+    EXPECT_TRUE(EndsProgram([&] { ChooseFromContextMenu(form->ClientWidget(), "اغلاق"); }));
+    form->Show();
+    EXPECT_TRUE(EndsProgram([&] { ChooseFromMenuBar(form, {"ملف", "اغلاق"}); }));
+    form->Show();
+    EXPECT_TRUE(EndsProgram([&] { form->Widget()->close(); }));
+}

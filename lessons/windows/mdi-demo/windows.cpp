@@ -1,0 +1,10 @@
+#include "Chld.h"
+#include "Main.h"
+#include "shell/program.h"
+
+// The program's windows in their creation order; the first is the main window.
+void CreateLessonWindows()
+{
+    Application->CreateForm(frm_main);
+    Application->CreateForm(frm_mdi);
+}
