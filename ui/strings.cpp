@@ -16,7 +16,7 @@ const Text& TStrings::Strings(Integer index) const
 
 Integer TStrings::Add(const Text& s)
 {
-    const Integer index = Count();
+    const Integer index = AddPlace(s);
     Insert(index, s);
     return index;
 }

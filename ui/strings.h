@@ -34,6 +34,8 @@ class TStrings {
     void Assign(const std::vector<Text>& items);
 
   protected:
+    // Where Add puts a new text: at the end, unless the list keeps an order of its own.
+    virtual Integer AddPlace(const Text& /*s*/) const { return Count(); }
     // Hooks for the control that shows the list; called after the list has changed.
     virtual void Inserted(Integer /*index*/) {}
     virtual void Deleted(Integer /*index*/) {}

@@ -94,6 +94,7 @@ const KindTable& Kinds()
         kinds::AddMenuKinds(t);
         kinds::AddContainerKinds(t);
         kinds::AddComponentKinds(t);
+        kinds::AddImageKinds(t);
         return t;
     }();
     return table;

@@ -76,4 +76,5 @@ void AddListKinds(KindTable& table);
 void AddMenuKinds(KindTable& table);
 void AddContainerKinds(KindTable& table);
 void AddComponentKinds(KindTable& table);
+void AddImageKinds(KindTable& table);
 } // namespace kinds
