@@ -259,8 +259,8 @@ bool TOpenDialog::Execute()
         dir.replace('\\', '/');
         dialog.setDirectory(QDir::current().absoluteFilePath(dir));
     }
-    if (!fileName_.empty())
-        dialog.selectFile(ToQString(fileName_));
+    // The last name chosen is not selected again: a selection in the list would be taken
+    // together with a name typed afterwards.
     if (Previews()) {
         if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
             auto* preview = new Preview(&dialog);

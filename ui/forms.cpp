@@ -96,11 +96,10 @@ void TForm::ApplyBiDiMode()
 {
     TControl::ApplyBiDiMode();
     if (form_->menuBar)
-        form_->menuBar->setLayoutDirection(menu_ && !menu_->ParentBiDiMode()
-                                               ? (menu_->BiDiMode() == bdRightToLeft
-                                                      ? Qt::RightToLeft
-                                                      : Qt::LeftToRight)
-                                               : form_->layoutDirection());
+        form_->menuBar->setLayoutDirection(
+            menu_ && !menu_->ParentBiDiMode()
+                ? (menu_->BiDiMode() == bdRightToLeft ? Qt::RightToLeft : Qt::LeftToRight)
+                : form_->layoutDirection());
 }
 
 void TForm::SetFormStyle(TFormStyle v)
@@ -127,8 +126,7 @@ void TForm::ApplyFormStyle()
         // The window decides its own end: closing only asks it.
         subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
         subWindow_->setWindowTitle(ToQString(caption_));
-        QObject::connect(form_, &QWidget::windowTitleChanged, subWindow_,
-                         &QWidget::setWindowTitle);
+        QObject::connect(form_, &QWidget::windowTitleChanged, subWindow_, &QWidget::setWindowTitle);
     }
 }
 

@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "ui/dispatch.h"
-#include "ui/formwidgets.h"
 #include "ui/forms.h"
+#include "ui/formwidgets.h"
 
 ClientArea::ClientArea(TForm* form, QWidget* frame) : QWidget(frame), surface(this), form_(form)
 {

@@ -1,5 +1,6 @@
 #include "ui/images.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QWidget>
 
@@ -8,7 +9,10 @@
 namespace {
 class ImageWidget : public QWidget {
   public:
-    explicit ImageWidget(const TImage* image) : image_(image) {}
+    explicit ImageWidget(const TImage* image) : image_(image)
+    {
+        setProperty("accessibleRole", int(QAccessible::Graphic));
+    }
 
   protected:
     void paintEvent(QPaintEvent*) override

@@ -1,5 +1,6 @@
 #include "ui/shapes.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
@@ -9,7 +10,10 @@
 namespace {
 class ShapeWidget : public QWidget {
   public:
-    explicit ShapeWidget(const TShape* shape) : shape_(shape) {}
+    explicit ShapeWidget(const TShape* shape) : shape_(shape)
+    {
+        setProperty("accessibleRole", int(QAccessible::Graphic));
+    }
 
   protected:
     void paintEvent(QPaintEvent*) override
