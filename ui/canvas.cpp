@@ -70,9 +70,8 @@ QPen QtPen(const TPen& pen)
         return Qt::NoPen;
     QPen p(ToQColor(pen.Color()));
     p.setWidth(pen.Width());
-    p.setStyle(pen.Style() == psDash  ? Qt::DashLine
-               : pen.Style() == psDot ? Qt::DotLine
-                                      : Qt::SolidLine);
+    p.setStyle(pen.Style() == psDash ? Qt::DashLine
+                                     : pen.Style() == psDot ? Qt::DotLine : Qt::SolidLine);
     // A wide pen leaves round ends, so a line of no length leaves a round dot.
     p.setCapStyle(pen.Width() > 1 ? Qt::RoundCap : Qt::FlatCap);
     p.setJoinStyle(Qt::RoundJoin);

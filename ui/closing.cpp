@@ -3,8 +3,8 @@
 #include <QTimer>
 
 #include "ui/dispatch.h"
-#include "ui/forms.h"
 #include "ui/formwidgets.h"
+#include "ui/forms.h"
 
 void TForm::Close()
 {

@@ -59,7 +59,7 @@ void TPanel::ApplyBiDiMode()
     Qt::Alignment h = Qt::AlignHCenter;
     if (alignment_ != taCenter)
         h = (alignment_ == taRightJustify) != UseRightToLeftAlignment() ? Qt::AlignRight
-                                                                        : Qt::AlignLeft;
+                                                                         : Qt::AlignLeft;
     label_->setAlignment(h | Qt::AlignVCenter | Qt::AlignAbsolute);
     label_->setGeometry(frame_->contentsRect());
 }

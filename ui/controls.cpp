@@ -219,9 +219,9 @@ void TControl::SetPopupMenu(TPopupMenu* menu)
 void TControl::SetCursor(TCursor v)
 {
     cursor_ = v;
-    static const Qt::CursorShape shapes[] = {Qt::ArrowCursor, Qt::ArrowCursor,
-                                             Qt::CrossCursor, Qt::PointingHandCursor,
-                                             Qt::IBeamCursor, Qt::WaitCursor};
+    static const Qt::CursorShape shapes[] = {Qt::ArrowCursor,        Qt::ArrowCursor,
+                                             Qt::CrossCursor,        Qt::PointingHandCursor,
+                                             Qt::IBeamCursor,        Qt::WaitCursor};
     if (v == crDefault)
         ClientWidget()->unsetCursor();
     else

@@ -1,5 +1,6 @@
 #include "ui/dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
@@ -9,12 +10,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -23,6 +27,86 @@
 #include "ui/qtbridge.h"
 
 namespace {
+constexpr char16_t kLeftToRightMark = 0x200E;
+constexpr char16_t kZeroWidthSpace = 0x200B;
+
+// A run of characters without a space wider than about half a screen gets invisible break
+// points, so that the box wraps it instead of cutting it off.
+QString BreakLongWords(const QString& text, const QFontMetrics& fm, int widest)
+{
+    QString out;
+    int run = 0;
+    for (QChar c : text) {
+        if (c.isSpace()) {
+            run = 0;
+        } else {
+            run += fm.horizontalAdvance(c);
+            if (run > widest) {
+                out.append(QChar(kZeroWidthSpace));
+                run = fm.horizontalAdvance(c);
+            }
+        }
+        out.append(c);
+    }
+    return out;
+}
+
+void RunBox(QMessageBox::Icon icon, const Text& message)
+{
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    // The box opens over the program's window that is active, or else over the main window.
+    QWidget* over = QApplication::activeWindow();
+    if (!over && Application && Application->MainForm())
+        over = Application->MainForm()->Widget();
+    const QString title = ToQString(Application ? Application->Title() : Text());
+    QMessageBox box(icon, title, QString(), QMessageBox::Ok, over);
+    // The text is shown as it is: a typed "<b>" in an error message is no markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setLayoutDirection(Qt::LeftToRight);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setObjectName(icon == QMessageBox::NoIcon ? "MessageBox" : "ErrorBox");
+
+    const QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+    QString whole = ToQString(message);
+    // A very long text would take the box seconds to lay out: the box shows its beginning, and
+    // the whole text, in lines, under its details button.
+    constexpr int kShown = 1000, kLine = 100;
+    if (whole.size() > 2 * kShown) {
+        QString lines;
+        for (qsizetype i = 0; i < whole.size(); i += kLine)
+            lines += whole.mid(i, kLine) + '\n';
+        box.setDetailedText(lines);
+        whole = whole.left(kShown) + QChar(0x2026);
+    }
+    QString text = BreakLongWords(whole, box.fontMetrics(), screenWidth / 2);
+    // The error box reads left to right whatever it quotes, even when the quoted text is Arabic
+    // and comes first; a plain message keeps the direction of its own first letters.
+    if (icon != QMessageBox::NoIcon)
+        text.prepend(QChar(kLeftToRightMark));
+    box.setText(text);
+
+    // A plain "OK", without the icon some styles put on dialog buttons.
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok))
+        ok->setIcon(QIcon());
+
+    // Wide enough for the whole title beside the frame's buttons, whatever the text's width.
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int line = static_cast<int>(ScreenLineHeight());
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title) + 12 * line;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(std::min(titleWidth, screenWidth), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+
+    box.exec();
+    // The window and control that were active before get the focus back.
+    if (focus) {
+        focus->activateWindow();
+        focus->setFocus(Qt::OtherFocusReason);
+    }
+}
 QString AppTitle()
 {
     return ToQString(Application ? Application->Title() : Text());
@@ -39,16 +123,6 @@ int RunModal(QDialog& dialog)
         focus->setFocus(Qt::OtherFocusReason);
     }
     return result;
-}
-
-void RunBox(QMessageBox::Icon icon, const Text& message)
-{
-    QMessageBox box(icon, AppTitle(), ToQString(message), QMessageBox::Ok);
-    // The text is shown as it is: a typed "<b>" in an error message is no markup.
-    box.setTextFormat(Qt::PlainText);
-    box.setLayoutDirection(Qt::LeftToRight);
-    box.setObjectName(icon == QMessageBox::NoIcon ? "MessageBox" : "ErrorBox");
-    RunModal(box);
 }
 
 // A file pattern that matches the extension in any letter case: *.jpg -> *.[jJ][pP][gG].
@@ -124,6 +198,14 @@ class Preview : public QLabel {
     }
 };
 } // namespace
+
+QString ShownBoxText(const QString& text)
+{
+    QString out = text;
+    out.remove(QChar(kLeftToRightMark));
+    out.remove(QChar(kZeroWidthSpace));
+    return out;
+}
 
 void ShowMessage(const Text& message)
 {

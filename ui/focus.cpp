@@ -2,8 +2,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "ui/forms.h"
 #include "ui/formwidgets.h"
+#include "ui/forms.h"
 
 namespace {
 // Controls in tab order: each parent's children by their Tab number, a container's own

@@ -96,10 +96,11 @@ void TForm::ApplyBiDiMode()
 {
     TControl::ApplyBiDiMode();
     if (form_->menuBar)
-        form_->menuBar->setLayoutDirection(
-            menu_ && !menu_->ParentBiDiMode()
-                ? (menu_->BiDiMode() == bdRightToLeft ? Qt::RightToLeft : Qt::LeftToRight)
-                : form_->layoutDirection());
+        form_->menuBar->setLayoutDirection(menu_ && !menu_->ParentBiDiMode()
+                                               ? (menu_->BiDiMode() == bdRightToLeft
+                                                      ? Qt::RightToLeft
+                                                      : Qt::LeftToRight)
+                                               : form_->layoutDirection());
 }
 
 void TForm::SetFormStyle(TFormStyle v)
@@ -126,7 +127,8 @@ void TForm::ApplyFormStyle()
         // The window decides its own end: closing only asks it.
         subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
         subWindow_->setWindowTitle(ToQString(caption_));
-        QObject::connect(form_, &QWidget::windowTitleChanged, subWindow_, &QWidget::setWindowTitle);
+        QObject::connect(form_, &QWidget::windowTitleChanged, subWindow_,
+                         &QWidget::setWindowTitle);
     }
 }
 

@@ -9,8 +9,9 @@
 #include <algorithm>
 
 #include "ui/dispatch.h"
-#include "ui/forms.h"
 #include "ui/formwidgets.h"
+#include "ui/forms.h"
+#include "ui/screen_fit.h"
 
 ClientArea::ClientArea(TForm* form, QWidget* frame) : QWidget(frame), surface(this), form_(form)
 {
@@ -207,7 +208,8 @@ void TForm::ApplyGeometry()
         }
     }
     if (position_ != poDefault)
-        form_->move(left, top);
+        form_->move(
+            KeptOnScreen({left, top}, {cw + m.left() + m.right(), ch + m.top() + m.bottom()}));
 }
 
 void TForm::FrameChanged()

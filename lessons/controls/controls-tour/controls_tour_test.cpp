@@ -354,8 +354,8 @@ TEST_F(ControlsTour, PictureErrorsReachTheErrorBoxAndKeepTheOldPicture)
                       [&](QWidget* modal) {
                           auto* box = qobject_cast<QMessageBox*>(modal);
                           ASSERT_NE(box, nullptr);
-                          boxes.push_back(
-                              {box->windowTitle().toStdString(), box->text().toStdString(), true});
+                          boxes.push_back({box->windowTitle().toStdString(),
+                                           ShownBoxText(box->text()).toStdString(), true});
                           box->accept();
                       }},
                      [&] { Click(form->Btn_lp); });
@@ -401,7 +401,7 @@ TEST_F(ControlsTour, SaveWhereNoFileCanBeMadeReportsIt)
     AnswerModals({ChooseFile("/proc/x.bmp"),
                   [&](QWidget* modal) {
                       if (auto* box = qobject_cast<QMessageBox*>(modal))
-                          text = box->text().toStdString();
+                          text = ShownBoxText(box->text()).toStdString();
                       modal->close();
                   }},
                  [&] { Click(form->Btn_sp); });
