@@ -10,11 +10,18 @@
 #include "ui/stdctrls.h"
 
 namespace {
-// A screen reader sees each of our windows as a window, not as a plain client area.
+// A screen reader sees each of our windows as a window, not as a plain client area, and the
+// widgets that draw a control of their own (pictures, shapes) in the role they name.
 QAccessibleInterface* AccessibleWindow(const QString&, QObject* object)
 {
-    if (object && object->isWidgetType() && object->property("lessonWindow").toBool())
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (object->property("lessonWindow").toBool())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    const QVariant role = object->property("accessibleRole");
+    if (role.isValid())
+        return new QAccessibleWidget(static_cast<QWidget*>(object),
+                                     static_cast<QAccessible::Role>(role.toInt()));
     return nullptr;
 }
 } // namespace

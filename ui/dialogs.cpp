@@ -2,14 +2,28 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QVBoxLayout>
+#include <cmath>
 
 #include "ui/forms.h"
+#include "ui/picture_image.h"
 #include "ui/qtbridge.h"
 
 namespace {
@@ -93,6 +107,96 @@ void RunBox(QMessageBox::Icon icon, const Text& message)
         focus->setFocus(Qt::OtherFocusReason);
     }
 }
+QString AppTitle()
+{
+    return ToQString(Application ? Application->Title() : Text());
+}
+
+// Runs a modal dialog; the window and control that were active before get the focus back.
+int RunModal(QDialog& dialog)
+{
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    dialog.setWindowModality(Qt::ApplicationModal);
+    const int result = dialog.exec();
+    if (focus) {
+        focus->activateWindow();
+        focus->setFocus(Qt::OtherFocusReason);
+    }
+    return result;
+}
+
+// A file pattern that matches the extension in any letter case: *.jpg -> *.[jJ][pP][gG].
+QString AnyCase(const QString& pattern)
+{
+    QString out;
+    for (QChar c : pattern) {
+        if (c.isLetter() && c.toLower() != c.toUpper())
+            out += QString("[%1%2]").arg(c.toLower()).arg(c.toUpper());
+        else
+            out += c;
+    }
+    return out;
+}
+
+// "Name|*.a;*.b|Other|*.c" -> the dialog's filters, each named as written.
+QStringList NameFilters(const Text& filter)
+{
+    QStringList out;
+    const QStringList parts = ToQString(filter).split('|');
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& p : parts[i + 1].split(';', Qt::SkipEmptyParts))
+            patterns << AnyCase(p.trimmed());
+        out << parts[i] + " (" + patterns.join(' ') + ")";
+    }
+    return out;
+}
+
+const char* const kPictureFilter =
+    "All (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf|"
+    "JPEG Image File (*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|"
+    "Icons (*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf";
+
+// The picture of the file under the cursor, at most the preview's size, and its size in words.
+class Preview : public QLabel {
+  public:
+    explicit Preview(QWidget* parent) : QLabel(parent)
+    {
+        setObjectName("Preview");
+        setFixedSize(180, 180);
+        setAlignment(Qt::AlignCenter);
+        setFrameShape(QFrame::StyledPanel);
+        Show(QString());
+    }
+    void Show(const QString& path)
+    {
+        clear();
+        setText("(None)");
+        const QFileInfo info(path);
+        // Large files are not read for a glance; the picture readers cap the rest.
+        if (path.isEmpty() || !info.isFile() || info.size() > 64 * 1024 * 1024)
+            return;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        const QByteArray bytes = file.readAll();
+        try {
+            const auto graphic = DecodeGraphic(info.suffix().toStdString(),
+                                               std::string(bytes.constData(), bytes.size()));
+            const QImage& image = graphic->image;
+            if (image.isNull())
+                return;
+            QImage shown = image;
+            if (image.width() > width() - 4 || image.height() > height() - 4)
+                shown = image.scaled(size() - QSize(4, 4), Qt::KeepAspectRatio,
+                                     Qt::SmoothTransformation);
+            setPixmap(QPixmap::fromImage(shown));
+            setToolTip(QString("%1 x %2").arg(image.width()).arg(image.height()));
+        } catch (...) {
+            // Not a picture this program reads: the preview stays empty.
+        }
+    }
+};
 } // namespace
 
 QString ShownBoxText(const QString& text)
@@ -111,4 +215,195 @@ void ShowMessage(const Text& message)
 void ShowErrorBox(const Text& message)
 {
     RunBox(QMessageBox::Critical, message);
+}
+
+TModalResult MessageDlg(const Text& message, TMsgDlgType type, const TMsgDlgButtons& buttons,
+                        Integer /*helpContext*/)
+{
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title = AppTitle();
+    switch (type) {
+    case mtWarning:
+        icon = QMessageBox::Warning, title = "Warning";
+        break;
+    case mtError:
+        icon = QMessageBox::Critical, title = "Error";
+        break;
+    case mtInformation:
+        icon = QMessageBox::Information, title = "Information";
+        break;
+    case mtConfirmation:
+        icon = QMessageBox::Question, title = "Confirm";
+        break;
+    case mtCustom:
+        break;
+    }
+    QMessageBox box(icon, title, ToQString(message), QMessageBox::NoButton);
+    box.setTextFormat(Qt::PlainText);
+    box.setLayoutDirection(Qt::LeftToRight);
+    box.setObjectName("MessageDlg");
+    struct Kind {
+        TMsgDlgBtn button;
+        const char* text;
+        QMessageBox::ButtonRole role;
+        TModalResult result;
+    };
+    static const Kind kinds[] = {
+        {mbYes, "&Yes", QMessageBox::YesRole, mrYes},
+        {mbNo, "&No", QMessageBox::NoRole, mrNo},
+        {mbOK, "OK", QMessageBox::AcceptRole, mrOk},
+        {mbCancel, "Cancel", QMessageBox::RejectRole, mrCancel},
+        {mbAbort, "&Abort", QMessageBox::DestructiveRole, mrAbort},
+        {mbRetry, "&Retry", QMessageBox::ActionRole, mrRetry},
+        {mbIgnore, "&Ignore", QMessageBox::ActionRole, mrIgnore},
+        {mbAll, "&All", QMessageBox::ActionRole, mrAll},
+    };
+    std::vector<std::pair<QAbstractButton*, TModalResult>> made;
+    QAbstractButton* escape = nullptr;
+    QAbstractButton* ok = nullptr;
+    QAbstractButton* no = nullptr;
+    for (const Kind& k : kinds) {
+        if (!buttons.count(k.button))
+            continue;
+        QPushButton* b = box.addButton(k.text, k.role);
+        made.emplace_back(b, k.result);
+        if (k.button == mbCancel)
+            escape = b;
+        if (k.button == mbOK)
+            ok = b;
+        if (k.button == mbNo)
+            no = b;
+        if (!box.defaultButton())
+            box.setDefaultButton(b);
+    }
+    if (made.empty()) {
+        ok = box.addButton("OK", QMessageBox::AcceptRole);
+        made.emplace_back(ok, mrOk);
+    }
+    box.setEscapeButton(escape ? escape : no ? no : ok ? ok : made.front().first);
+    RunModal(box);
+    QAbstractButton* clicked = box.clickedButton();
+    for (const auto& [button, result] : made)
+        if (button == clicked)
+            return result;
+    return mrCancel;
+}
+
+Text InputBox(const Text& caption, const Text& prompt, const Text& defaultText)
+{
+    QDialog dialog;
+    dialog.setObjectName("InputBox");
+    dialog.setWindowTitle(ToQString(caption));
+    dialog.setLayoutDirection(Qt::LeftToRight);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* label = new QLabel(ToQString(prompt), &dialog);
+    label->setTextFormat(Qt::PlainText);
+    auto* line = new QLineEdit(&dialog);
+    line->setMaxLength(255);
+    line->setText(ToQString(defaultText));
+    line->selectAll();
+    label->setBuddy(line);
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    box->button(QDialogButtonBox::Ok)->setText("OK");
+    box->button(QDialogButtonBox::Cancel)->setText("Cancel");
+    QObject::connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(label);
+    layout->addWidget(line);
+    layout->addWidget(box);
+    dialog.setMinimumWidth(300);
+    line->setFocus();
+    if (RunModal(dialog) != QDialog::Accepted)
+        return defaultText;
+    return FromQString(line->text());
+}
+
+bool TOpenDialog::Execute()
+{
+    QFileDialog dialog;
+    dialog.setObjectName(Saving() ? "SaveDialog" : "OpenDialog");
+    // Qt's own dialog, the same on every desktop, so that it answers to tests and screen readers.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setAcceptMode(Saving() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // The chosen name need not exist; saving over a file asks nothing.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (Saving())
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setWindowTitle(title_.empty() ? (Saving() ? "Save As" : "Open") : ToQString(title_));
+    const QStringList filters = NameFilters(filter_);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    if (!defaultExt_.empty())
+        dialog.setDefaultSuffix(ToQString(defaultExt_));
+    if (!initialDir_.empty()) {
+        QString dir = ToQString(initialDir_);
+        dir.replace('\\', '/');
+        dialog.setDirectory(QDir::current().absoluteFilePath(dir));
+    }
+    // The last name chosen is not selected again: a selection in the list would be taken
+    // together with a name typed afterwards.
+    if (Previews()) {
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+            auto* preview = new Preview(&dialog);
+            grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
+            QObject::connect(&dialog, &QFileDialog::currentChanged, preview,
+                             [preview](const QString& path) { preview->Show(path); });
+        }
+    }
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    fileName_ = FromQString(QDir::toNativeSeparators(dialog.selectedFiles().front()));
+    return true;
+}
+
+TOpenPictureDialog::TOpenPictureDialog(TComponent* AOwner) : TOpenDialog(AOwner)
+{
+    SetFilter(kPictureFilter);
+}
+
+TSavePictureDialog::TSavePictureDialog(TComponent* AOwner) : TSaveDialog(AOwner)
+{
+    SetFilter(kPictureFilter);
+}
+
+bool TFontDialog::Execute()
+{
+    QFontDialog dialog;
+    dialog.setObjectName("FontDialog");
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    dialog.setCurrentFont(ToQFont(font_));
+    if (RunModal(dialog) != QDialog::Accepted)
+        return false;
+    const QFont f = dialog.selectedFont();
+    const double px = f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF() * 96.0 / 72.0;
+    // Back from this screen's pixels to those at 96 dpi.
+    const Integer height = std::max<Integer>(
+        1, static_cast<Integer>(std::lround(px * 13.0 / double(ScreenLineHeight()))));
+    TFontStyles style;
+    if (f.bold())
+        style.insert(fsBold);
+    if (f.italic())
+        style.insert(fsItalic);
+    if (f.underline())
+        style.insert(fsUnderline);
+    if (f.strikeOut())
+        style.insert(fsStrikeOut);
+    font_.SetName(FromQString(f.family()));
+    font_.SetHeight(-height);
+    font_.SetStyle(style);
+    return true;
+}
+
+bool TColorDialog::Execute()
+{
+    QColorDialog dialog;
+    dialog.setObjectName("ColorDialog");
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    dialog.setCurrentColor(ToQColor(color_));
+    if (RunModal(dialog) != QDialog::Accepted)
+        return false;
+    const QColor c = dialog.selectedColor();
+    color_ = static_cast<TColor>(c.red() | (c.green() << 8) | (c.blue() << 16));
+    return true;
 }

@@ -35,6 +35,27 @@ class RowHeight : public QStyledItemDelegate {
 };
 } // namespace
 
+// Alphabetical order: Latin letters compare without their case, everything else by its bytes;
+// equal texts keep the order they came in.
+static bool SortsBefore(const Text& a, const Text& b)
+{
+    const auto fold = [](unsigned char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; };
+    return std::lexicographical_compare(
+        a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) {
+            return fold(static_cast<unsigned char>(x)) < fold(static_cast<unsigned char>(y));
+        });
+}
+
+Integer TListBoxStrings::PlaceOf(const Text& s) const
+{
+    if (!box_->sorted_)
+        return Count();
+    Integer place = Count();
+    while (place > 0 && SortsBefore(s, Strings(place - 1)))
+        --place;
+    return place;
+}
+
 void TListBoxStrings::Inserted(Integer index)
 {
     box_->ShowInserted(index);
@@ -75,8 +96,54 @@ void TListBox::ShowInserted(Integer index)
 
 Integer TListBox::ItemIndex() const
 {
+    if (multiSelect_) {
+        if (Count() == 0)
+            return -1;
+        const int current = list_->currentRow();
+        return current < 0 ? 0 : current;
+    }
     const QList<QListWidgetItem*> selected = list_->selectedItems();
     return selected.isEmpty() ? -1 : list_->row(selected.front());
+}
+
+bool TListBox::Selected(Integer index) const
+{
+    (void)items_[index];
+    return list_->item(index)->isSelected();
+}
+
+void TListBox::SetSelected(Integer index, bool v)
+{
+    (void)items_[index];
+    if (!multiSelect_ && v)
+        list_->clearSelection();
+    list_->item(index)->setSelected(v);
+}
+
+Integer TListBox::SelCount() const
+{
+    return static_cast<Integer>(list_->selectedItems().size());
+}
+
+void TListBox::SetMultiSelect(bool v)
+{
+    multiSelect_ = v;
+    list_->setSelectionMode(v ? QAbstractItemView::ExtendedSelection
+                              : QAbstractItemView::SingleSelection);
+}
+
+void TListBox::SetSorted(bool v)
+{
+    if (v == sorted_)
+        return;
+    sorted_ = v;
+    if (!v)
+        return;
+    std::vector<Text> lines;
+    for (Integer i = 0; i < Count(); ++i)
+        lines.push_back(items_[i]);
+    std::stable_sort(lines.begin(), lines.end(), SortsBefore);
+    items_.Assign(lines);
 }
 
 void TListBox::SetItemIndex(Integer v)

@@ -1,7 +1,7 @@
 #pragma once
-// The list box: an unsorted column of text lines with one selectable item and a vertical scroll
-// bar once the lines overflow; right to left it aligns its lines to the right and puts the
-// scroll bar at its left edge.
+// The list box: a column of text lines with a vertical scroll bar once the lines overflow; right
+// to left it aligns its lines to the right and puts the scroll bar at its left edge. It allows one
+// selected line, or many (MultiSelect); a sorted box keeps its lines in alphabetical order.
 #include <vector>
 
 #include "ui/controls.h"
@@ -16,6 +16,7 @@ class TListBoxStrings : public TStrings {
     explicit TListBoxStrings(TListBox* box) : box_(box) {}
 
   protected:
+    Integer PlaceOf(const Text& s) const override;
     void Inserted(Integer index) override;
     void Deleted(Integer index) override;
     void Cleared() override;
@@ -35,9 +36,25 @@ class TListBox : public TControl {
     void Clear() { items_.Clear(); }
     Integer Count() const { return items_.Count(); }
 
-    // The selected line, or -1 when none is; a value outside the list selects nothing.
+    // With one selectable line: the selected line, or -1 when none is. With many: the line that
+    // holds the focus rectangle (the first while the user has not moved it), -1 in an empty list.
+    // Setting a value outside the list selects nothing.
     Integer ItemIndex() const;
     void SetItemIndex(Integer v);
+    // Whether one line is selected; raises EStringListError outside the list. Selecting a line of
+    // a multi-selection box keeps the others selected.
+    bool Selected(Integer index) const;
+    void SetSelected(Integer index, bool v);
+    Integer SelCount() const;
+    // Many selected lines at once: clicks with Shift and Ctrl extend the selection.
+    bool MultiSelect() const { return multiSelect_; }
+    void SetMultiSelect(bool v);
+    // Kept for descriptions; a multi-selection box always extends with Shift and Ctrl.
+    void SetExtendedSelect(bool) {}
+    // Sorting orders the present lines; later lines go to their sorted place. Unsorting keeps
+    // the present order.
+    bool Sorted() const { return sorted_; }
+    void SetSorted(bool v);
     // The height of one line, in pixels at 96 dpi.
     Integer ItemHeight() const { return itemHeight_; }
     void SetItemHeight(Integer v);
@@ -55,4 +72,6 @@ class TListBox : public TControl {
     QListWidget* list_;
     TListBoxStrings items_{this};
     Integer itemHeight_ = 13;
+    bool multiSelect_ = false;
+    bool sorted_ = false;
 };

@@ -1,9 +1,8 @@
 #pragma once
-// Shapes: a rectangle, square, rounded rectangle, ellipse or circle drawn with a pen and a brush.
+// The shape: a rectangle, square, rounded one, ellipse or circle drawn in its box with a pen and
+// filled with a brush. Squares and circles are the largest that fit the box, centred in it.
 #include "ui/canvas.h"
 #include "ui/controls.h"
-
-class ShapeWidget;
 
 enum TShapeType { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
 
@@ -12,12 +11,13 @@ class TShape : public TControl {
     explicit TShape(TComponent* AOwner);
     TShapeType Shape() const { return shape_; }
     void SetShape(TShapeType v);
-    TPen& Pen() { return pen_; }
     TBrush& Brush() { return brush_; }
+    const TBrush& Brush() const { return brush_; }
+    TPen& Pen() { return pen_; }
+    const TPen& Pen() const { return pen_; }
 
   private:
-    friend class ShapeWidget;
     TShapeType shape_ = stRectangle;
-    TPen pen_;
     TBrush brush_;
+    TPen pen_;
 };

@@ -97,6 +97,7 @@ const KindTable& Kinds()
         kinds::AddComponentKinds(t);
         kinds::AddChoiceKinds(t);
         kinds::AddRangeKinds(t);
+        kinds::AddImageKinds(t);
         return t;
     }();
     return table;

@@ -78,4 +78,5 @@ void AddContainerKinds(KindTable& table);
 void AddComponentKinds(KindTable& table);
 void AddChoiceKinds(KindTable& table);
 void AddRangeKinds(KindTable& table);
+void AddImageKinds(KindTable& table);
 } // namespace kinds

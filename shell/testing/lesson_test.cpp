@@ -116,6 +116,10 @@ void ProgramTest::TearDown()
     // Windows that close themselves are freed once their event is finished: let that happen
     // while nothing of this test is left.
     QCoreApplication::processEvents();
+    // A test that closed the main window asked the event loop to end; until an event loop runs
+    // again every modal dialog would return at once. Run one that ends at once to clear that.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 void Click(TControl* control)
