@@ -96,11 +96,10 @@ void TForm::ApplyBiDiMode()
 {
     TControl::ApplyBiDiMode();
     if (form_->menuBar)
-        form_->menuBar->setLayoutDirection(menu_ && !menu_->ParentBiDiMode()
-                                               ? (menu_->BiDiMode() == bdRightToLeft
-                                                      ? Qt::RightToLeft
-                                                      : Qt::LeftToRight)
-                                               : form_->layoutDirection());
+        form_->menuBar->setLayoutDirection(
+            menu_ && !menu_->ParentBiDiMode()
+                ? (menu_->BiDiMode() == bdRightToLeft ? Qt::RightToLeft : Qt::LeftToRight)
+                : form_->layoutDirection());
 }
 
 void TForm::SetFormStyle(TFormStyle v)
@@ -127,8 +126,7 @@ void TForm::ApplyFormStyle()
         // The window decides its own end: closing only asks it.
         subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
         subWindow_->setWindowTitle(ToQString(caption_));
-        QObject::connect(form_, &QWidget::windowTitleChanged, subWindow_,
-                         &QWidget::setWindowTitle);
+        QObject::connect(form_, &QWidget::windowTitleChanged, subWindow_, &QWidget::setWindowTitle);
     }
 }
 
@@ -207,6 +205,8 @@ void TForm::Shown()
 
 void TForm::Wipe()
 {
+    // What was drawn before the wipe goes at once; what a handler draws after it stays.
+    client_->surface.Clear();
     client_->wipePending = true;
     client_->update();
 }
@@ -236,6 +236,5 @@ void TForm::Paint()
         return;
     }
     client_->wipePending = false;
-    client_->surface.Clear();
     Fire(OnPaint);
 }
