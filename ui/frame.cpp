@@ -11,6 +11,7 @@
 #include "ui/dispatch.h"
 #include "ui/forms.h"
 #include "ui/formwidgets.h"
+#include "ui/screen_fit.h"
 
 ClientArea::ClientArea(TForm* form, QWidget* frame) : QWidget(frame), surface(this), form_(form)
 {
@@ -211,7 +212,8 @@ void TForm::ApplyGeometry()
     }
     if (position_ != poDefault) {
         lastMove_ = std::chrono::steady_clock::now();
-        form_->move(left, top);
+        form_->move(
+            KeptOnScreen({left, top}, {cw + m.left() + m.right(), ch + m.top() + m.bottom()}));
     }
 }
 

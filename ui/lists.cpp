@@ -20,6 +20,15 @@ class RowHeight : public QStyledItemDelegate {
         return QSize(natural.width(), h);
     }
 
+  protected:
+    // A line reads in the order of its own text, as an edit box's text does: "-7" stays "-7"
+    // in a right-to-left list, while a line that starts with Arabic reads right to left.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->direction = option->text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    }
+
   private:
     const Integer* height_;
 };

@@ -59,8 +59,10 @@ QColor ToQColor(TColor color)
 namespace {
 QStringList FamiliesFor(const QString& name)
 {
-    // Debian's metric-compatible faces stand in for the desktop fonts the lessons name; Noto Sans
-    // Arabic shapes every Arabic letter, so the joining never depends on what fontconfig picks.
+    // Debian's metric-compatible faces stand in for the desktop fonts the lessons name. Noto Sans
+    // Arabic UI shapes every Arabic letter, so the joining never depends on what fontconfig
+    // picks, and it is made for controls: its line is close to the Latin faces' line, where the
+    // plain Noto Sans Arabic's is almost twice as tall.
     const QString n = name.toLower();
     QString latin = name;
     if (n == "ms sans serif" || n == "arial" || n == "microsoft sans serif" || n == "tahoma")
@@ -69,7 +71,7 @@ QStringList FamiliesFor(const QString& name)
         latin = "Liberation Serif";
     else if (n == "courier new")
         latin = "Liberation Mono";
-    return {latin, "Noto Sans Arabic"};
+    return {latin, "Noto Sans Arabic UI"};
 }
 } // namespace
 

@@ -22,3 +22,6 @@ Integer ScreenLineHeight();
 class QImage;
 struct TPictureData;
 QImage ToQImage(const TPictureData& picture);
+// The text of a message box as a reader sees it, without the invisible marks the box adds to
+// steer its reading order and its line breaks.
+QString ShownBoxText(const QString& text);

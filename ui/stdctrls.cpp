@@ -5,7 +5,12 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
+#include <QTimer>
 
 #include "ui/dispatch.h"
 #include "ui/qtbridge.h"
@@ -35,26 +40,102 @@ void TButton::Click()
 
 // ---- TEdit
 
+namespace {
+// An edit box that keeps every text in the line box of its Latin face. Qt centres a line by the
+// height of the faces its text uses: Arabic letters come from a taller fallback face and would
+// stand higher than Latin letters, their marks cut at the top. The text margins move the line
+// back so that every text sits on the baseline a Latin text has, and give the marks room.
+class EditBox : public QLineEdit {
+  public:
+    EditBox() { connect(this, &QLineEdit::textChanged, this, &EditBox::FitLine); }
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QLineEdit::resizeEvent(e);
+        FitLine();
+    }
+    void changeEvent(QEvent* e) override
+    {
+        QLineEdit::changeEvent(e);
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+            FitLine();
+    }
+
+  private:
+    void FitLine()
+    {
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        const int h = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).height();
+        const QFontMetrics fm = fontMetrics();
+        const int line = fm.height();
+        const int used = std::max(line, fm.boundingRect(text()).height());
+        // Where Qt puts the top of the line for a height, with text margins top and bottom.
+        const auto top = [&](int t, int b, int height) { return t + (h - t - b - height + 1) / 2; };
+        const int wanted = top(0, 0, line);
+        // The marks above the letters may use the room between the contents and the frame.
+        const int above = used > line ? -1 : 0;
+        int below = 0;
+        while (top(above, below, used) < wanted && below > -4 * used)
+            --below;
+        while (top(above, below, used) > wanted && below < 4 * used)
+            ++below;
+        const QMargins m(0, above, 0, below);
+        if (textMargins() != m)
+            setTextMargins(m);
+    }
+};
+} // namespace
+
 TEdit::TEdit(TComponent* AOwner)
-    : TControl(AOwner, new QLineEdit, true), edit_(static_cast<QLineEdit*>(Widget()))
+    : TControl(AOwner, new EditBox, true), edit_(static_cast<QLineEdit*>(Widget()))
 {
     SetColor(clWindow);
     SetBounds(0, 0, 121, 21);
     SetMaxLength(0);
     QObject::connect(edit_, &QLineEdit::textChanged, [this] {
-        if (!IsLoading())
+        if (!IsLoading() && !showingPending_)
             Fire(OnChange);
     });
 }
 
 ::Text TEdit::GetText() const
 {
-    return FromQString(edit_->text());
+    return pending_ ? *pending_ : FromQString(edit_->text());
 }
 
+// A handler that writes the box many times (a text built one character at a time) must not lay
+// the whole text out at every write: while a handler runs, the box shows its last text once the
+// event loop next runs (after the handler, or in its pause or dialog). Reading it gives the last
+// text at once, and OnChange runs at each write as it would.
 void TEdit::SetText(const ::Text& v)
 {
-    edit_->setText(ToQString(v));
+    if (!InHandler() || IsLoading()) {
+        pending_.reset();
+        edit_->setText(ToQString(v));
+        return;
+    }
+    // What the box will hold: a character of code 0 ends what it shows.
+    const ::Text held = v.substr(0, v.find('\0'));
+    const bool changed = GetText() != held;
+    const bool scheduled = pending_.has_value();
+    pending_ = held;
+    if (!scheduled)
+        QTimer::singleShot(0, edit_, [this] { ShowPendingText(); });
+    if (changed)
+        Fire(OnChange);
+}
+
+void TEdit::ShowPendingText() const
+{
+    if (!pending_)
+        return;
+    const QString shown = ToQString(*pending_);
+    pending_.reset();
+    showingPending_ = true;
+    edit_->setText(shown);
+    showingPending_ = false;
 }
 
 bool TEdit::ReadOnly() const
@@ -73,14 +154,17 @@ void TEdit::SetMaxLength(Integer v)
 }
 Integer TEdit::SelStart() const
 {
+    ShowPendingText();
     return edit_->cursorPosition();
 }
 void TEdit::SetSelStart(Integer v)
 {
+    ShowPendingText();
     edit_->setCursorPosition(v);
 }
 void TEdit::SelectAll()
 {
+    ShowPendingText();
     edit_->selectAll();
 }
 
@@ -95,6 +179,7 @@ void TEdit::ApplyBiDiMode()
 
 void TEdit::InsertTypedCharacter(char ch)
 {
+    ShowPendingText();
     if (!edit_->isReadOnly())
         edit_->insert(ToQString(::Text(1, ch)));
 }
@@ -108,8 +193,40 @@ void TEdit::ApplyColor()
 
 // ---- TLabel
 
+namespace {
+// How far below its top a one-line caption's letters start: the marks of some Arabic letters
+// rise above the ascent of the Latin face, and the line moves down just enough to show them.
+int MarkRoom(const QFontMetrics& fm, const QString& text)
+{
+    return text.isEmpty() ? 0 : std::max(0, -fm.tightBoundingRect(text).top() - fm.ascent());
+}
+
+class CaptionLabel : public QLabel {
+  protected:
+    // A one-line caption stands on the baseline of the label's Latin face, whatever faces its
+    // letters come from: Arabic and Latin labels of one row read on one line.
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (wordWrap() || text().isEmpty()) {
+            QLabel::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        const QFontMetrics fm = fontMetrics();
+        QTextLayout layout(text(), font());
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const int shift = fm.ascent() + MarkRoom(fm, text()) - qRound(line.ascent());
+        const QRect r = contentsRect().translated(0, shift);
+        style()->drawItemText(&p, r, int(alignment()) | Qt::TextDontClip, palette(), isEnabled(),
+                              text(), foregroundRole());
+    }
+};
+} // namespace
+
 TLabel::TLabel(TComponent* AOwner)
-    : TControl(AOwner, new QLabel, false), label_(static_cast<QLabel*>(Widget()))
+    : TControl(AOwner, new CaptionLabel, false), label_(static_cast<QLabel*>(Widget()))
 {
     SetParentColor(true);
 }
@@ -195,10 +312,12 @@ void TLabel::FitToCaption()
     const QFontMetrics fm(label_->font());
     const QString shown = label_->text();
     const Integer w = shown.isEmpty() ? 0 : fm.horizontalAdvance(shown);
-    // Arabic letters come from the fallback face, whose line is taller than the window font's:
-    // the label takes the height its caption really needs, so no letter is cut off.
-    const Integer h =
-        shown.isEmpty() ? fm.height() : std::max(fm.height(), fm.boundingRect(shown).height());
+    // The stored height is a line of the label's face; a caption whose letters reach further
+    // (the marks of some Arabic letters) makes the label taller, so no letter is cut off.
+    Integer h = std::max(fm.height(), fm.lineSpacing());
+    if (!shown.isEmpty())
+        h = std::max<Integer>(h, MarkRoom(fm, shown) + fm.ascent() +
+                                     fm.tightBoundingRect(shown).bottom() + 1);
     const Integer right = Left() + Width();
     const Integer left = UseRightToLeftAlignment() ? right - w : Left();
     SetBounds(left, Top(), w, h);

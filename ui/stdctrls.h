@@ -1,5 +1,7 @@
 #pragma once
 // The standard controls: buttons, edit boxes and labels.
+#include <optional>
+
 #include "ui/controls.h"
 
 class QPushButton;
@@ -38,6 +40,8 @@ class TEdit : public TControl {
     void SetSelStart(Integer v);
     void SelectAll();
     void Clear() { SetText(::Text()); }
+    // The library's side: a text written while a handler runs reaches the widget here.
+    void ShowPendingText() const;
 
     TNotifyEvent OnChange;
 
@@ -48,6 +52,8 @@ class TEdit : public TControl {
 
   private:
     QLineEdit* edit_;
+    mutable std::optional<::Text> pending_;
+    mutable bool showingPending_ = false;
 };
 
 class TLabel : public TControl {

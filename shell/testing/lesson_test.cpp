@@ -16,7 +16,8 @@ std::string ShownText(const QMessageBox* box)
     const QString text = box->text();
     const bool markup = box->textFormat() == Qt::RichText ||
                         (box->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
-    return (markup ? QTextDocumentFragment::fromHtml(text).toPlainText() : text).toStdString();
+    return ShownBoxText(markup ? QTextDocumentFragment::fromHtml(text).toPlainText() : text)
+        .toStdString();
 }
 } // namespace
 

@@ -5,18 +5,22 @@
 //
 // e2e_driver PROGRAM CAPTION LEFT TOP WIDTH HEIGHT [client] -- ACTION...
 //   sizes are the outer size (frame included), or the client size when "client" follows them
-//   actions: click X Y (client coordinates), selectall, type TEXT (ASCII), snap, changed,
-//            box TITLE (a message box opens and is answered with Return), shot FILE.ppm,
-//            wait MS
-#include <X11/XKBlib.h>
-#include <X11/extensions/XTest.h>
+//   actions: click NAME (the control whose accessible description, its instance name, is NAME,
+//            found through the accessibility bus as a screen reader finds it), clickat X Y
+//            (client coordinates, for the window's free surface), selectall, type TEXT (ASCII),
+//            snap, changed, box TITLE (a message box opens and is answered with Return),
+//            shot FILE.ppm, wait MS
+#include <QCoreApplication>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/wait.h>
 #include <thread>
 
-#include "xsession.h"
+// After Qt: Xlib defines names that Qt's headers use.
+#include "atspi.h"
+#include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
 
 namespace {
 struct Geometry {
@@ -76,16 +80,34 @@ void Shot(Display* d, Window w, const std::string& path)
     XDestroyImage(img);
 }
 
-void Click(Display* d, Window w, int x, int y)
+void ClickOnScreen(Display* d, int sx, int sy)
 {
-    int sx, sy;
-    Window child;
-    XTranslateCoordinates(d, w, DefaultRootWindow(d), x, y, &sx, &sy, &child);
     XTestFakeMotionEvent(d, -1, sx, sy, 0);
     XTestFakeButtonEvent(d, 1, True, 0);
     XTestFakeButtonEvent(d, 1, False, 0);
     XFlush(d);
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
+}
+
+void Click(Display* d, Window w, int x, int y)
+{
+    int sx, sy;
+    Window child;
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), x, y, &sx, &sy, &child);
+    ClickOnScreen(d, sx, sy);
+}
+
+// The middle of the control named by its instance name, on the screen.
+void ClickNamed(Display* d, const Atspi& atspi, const Ref& frame, const std::string& name)
+{
+    Ref control;
+    if (!WaitFor([&] { return atspi.FindDescribed(frame, QString::fromStdString(name), control); },
+                 5000))
+        Fail("no control described as \"" + name + "\" in the window");
+    const Extents e = atspi.OnScreen(control);
+    if (e.width <= 0 || e.height <= 0)
+        Fail("the control \"" + name + "\" has no place on the screen");
+    ClickOnScreen(d, e.x + e.width / 2, e.y + e.height / 2);
 }
 
 void TypeText(Display* d, const std::string& text)
@@ -109,7 +131,7 @@ void TypeText(Display* d, const std::string& text)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
 
-int Run(int argc, char** argv, pid_t& xvfb, pid_t& wm, pid_t& program)
+int Run(int argc, char** argv, Processes& p)
 {
     if (argc < 8)
         Fail("usage: e2e_driver PROGRAM CAPTION LEFT TOP WIDTH HEIGHT [client] -- ACTION...");
@@ -124,16 +146,18 @@ int Run(int argc, char** argv, pid_t& xvfb, pid_t& wm, pid_t& program)
         Fail("expected -- before the actions");
     ++i;
 
-    const std::string display = StartXvfb(xvfb);
+    const std::string display = StartXvfb(p.xvfb);
     Display* d = XOpenDisplay(display.c_str());
     if (!d)
         Fail("cannot open " + display);
-    wm = Spawn({"sh", "-c", "exec openbox --sm-disable 2>/dev/null"}, display);
+    p.wm = Spawn({"sh", "-c", "exec openbox --sm-disable 2>/dev/null"}, display);
     const Window root = DefaultRootWindow(d);
     if (!WaitForWindowManager(d, 10000))
         Fail("openbox did not start");
+    const Atspi atspi(Connect(StartBuses(p, display), "accessibility"));
 
-    program = Spawn({path}, display);
+    p.program = Spawn({path}, display);
+    pid_t& program = p.program;
     Window window = 0;
     if (!WaitFor([&] { return (window = FindWindow(d, caption)) != 0; }, 15000)) {
         int status = 0;
@@ -166,7 +190,14 @@ int Run(int argc, char** argv, pid_t& xvfb, pid_t& wm, pid_t& program)
     std::vector<unsigned char> snap = Snapshot(d, window);
     for (; i < argc; ++i) {
         const std::string action = argv[i];
-        if (action == "click" && i + 2 < argc) {
+        if (action == "click" && i + 1 < argc) {
+            Ref app, frame;
+            if (!WaitFor([&] { return atspi.FindApplication(QString::fromStdString(caption), app,
+                                                            frame); },
+                         10000))
+                Fail("the window \"" + caption + "\" is not on the accessibility bus");
+            ClickNamed(d, atspi, frame, argv[++i]);
+        } else if (action == "clickat" && i + 2 < argc) {
             Click(d, window, std::atoi(argv[i + 1]), std::atoi(argv[i + 2]));
             i += 2;
         } else if (action == "type" && i + 1 < argc) {
@@ -230,18 +261,16 @@ int Run(int argc, char** argv, pid_t& xvfb, pid_t& wm, pid_t& program)
 
 int main(int argc, char** argv)
 {
-    pid_t xvfb = 0, wm = 0, program = 0;
+    QCoreApplication qt(argc, argv);
     int code = 1;
-    try {
-        code = Run(argc, argv, xvfb, wm, program);
-    } catch (int) {
-        code = 1;
-    }
-    for (pid_t p : {program, wm, xvfb})
-        if (p > 0) {
-            kill(p, SIGTERM);
-            waitpid(p, nullptr, 0);
+    {
+        Processes p;
+        try {
+            code = Run(argc, argv, p);
+        } catch (int) {
+            code = 1;
         }
+    }
     if (code == 0)
         std::printf("e2e: %s passed\n", argv[1]);
     return code;

@@ -129,8 +129,9 @@ class Closing : public WindowLibrary {
     {
         QEventLoop loop;
         bool ended = true;
-        QTimer::singleShot(0, [&] { window->Close(); });
-        QTimer::singleShot(300, [&] {
+        // Both timers belong to the loop: once it is gone, neither fires.
+        QTimer::singleShot(0, &loop, [&] { window->Close(); });
+        QTimer::singleShot(300, &loop, [&] {
             ended = false;
             loop.quit();
         });

@@ -1,0 +1,234 @@
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnectionInterface>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// After Qt: Xlib defines names that Qt's headers use.
+#include "atspi.h"
+
+Processes::~Processes()
+{
+    End(program, false);
+    End(wm, false);
+    End(a11yLauncher, true);
+    End(sessionBus, true);
+    End(xvfb, false);
+    if (!runtimeDir.empty())
+        std::filesystem::remove_all(runtimeDir);
+}
+
+void Processes::End(pid_t pid, bool group)
+{
+    if (pid <= 0)
+        return;
+    kill(group ? -pid : pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
+
+namespace {
+// Starts argv in a process group of its own. With `line`, an argument "FD" names a pipe and the
+// first line the program writes to it comes back there.
+pid_t SpawnGroup(std::vector<std::string> argv, std::string* line = nullptr)
+{
+    int fds[2] = {-1, -1};
+    if (line && pipe(fds) != 0)
+        Fail("no pipe");
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setpgid(0, 0);
+        // ends with this test even when the test itself is killed (a time-out)
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // the buses' start-up chatter is noise in a test log; a failure is reported here
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        std::vector<char*> args;
+        for (std::string& a : argv) {
+            if (line && a == "FD") {
+                close(fds[0]);
+                a = std::to_string(fds[1]);
+            }
+            args.push_back(a.data());
+        }
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    setpgid(pid, pid);
+    if (line) {
+        close(fds[1]);
+        char c;
+        while (read(fds[0], &c, 1) == 1 && c != '\n')
+            *line += c;
+        close(fds[0]);
+    }
+    return pid;
+}
+
+} // namespace
+
+// Where X has the window's client area on the screen: controls are placed in it.
+Extents ClientArea(Display* d, Window w)
+{
+    Extents e;
+    Window child;
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &e.x, &e.y, &child);
+    XWindowAttributes a;
+    XGetWindowAttributes(d, w, &a);
+    e.width = a.width, e.height = a.height;
+    return e;
+}
+
+QDBusMessage Atspi::Call(const Ref& r, const char* iface, const char* method,
+                         const QVariantList& args) const
+{
+    QDBusMessage m = QDBusMessage::createMethodCall(r.service, r.path, iface, method);
+    m.setArguments(args);
+    return bus_.call(m, QDBus::Block, 5000);
+}
+
+std::vector<Ref> Atspi::Children(const Ref& r) const
+{
+    const QDBusMessage reply = Call(r, "org.a11y.atspi.Accessible", "GetChildren");
+    std::vector<Ref> out;
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return out;
+    const QDBusArgument arg = reply.arguments().value(0).value<QDBusArgument>();
+    arg.beginArray();
+    while (!arg.atEnd()) {
+        Ref c;
+        QDBusObjectPath path;
+        arg.beginStructure();
+        arg >> c.service >> path;
+        arg.endStructure();
+        c.path = path.path();
+        out.push_back(c);
+    }
+    arg.endArray();
+    return out;
+}
+
+std::vector<Ref> Atspi::Descendants(const Ref& r) const
+{
+    std::vector<Ref> out, todo = Children(r);
+    while (!todo.empty()) {
+        const Ref c = todo.back();
+        todo.pop_back();
+        out.push_back(c);
+        for (const Ref& g : Children(c))
+            todo.push_back(g);
+    }
+    return out;
+}
+
+QString Atspi::Property(const Ref& r, const char* name) const
+{
+    const QDBusMessage reply =
+        Call(r, "org.freedesktop.DBus.Properties", "Get", {"org.a11y.atspi.Accessible", name});
+    return reply.arguments().value(0).value<QDBusVariant>().variant().toString();
+}
+
+unsigned Atspi::Role(const Ref& r) const
+{
+    return Call(r, "org.a11y.atspi.Accessible", "GetRole").arguments().value(0).toUInt();
+}
+
+QString Atspi::Text(const Ref& r) const
+{
+    return Call(r, "org.a11y.atspi.Text", "GetText", {0, -1}).arguments().value(0).toString();
+}
+
+Extents Atspi::OnScreen(const Ref& r) const
+{
+    const unsigned screenCoordinates = 0;
+    const QDBusMessage reply =
+        Call(r, "org.a11y.atspi.Component", "GetExtents", {screenCoordinates});
+    Extents e;
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return e;
+    const QDBusArgument arg = reply.arguments().value(0).value<QDBusArgument>();
+    arg.beginStructure();
+    arg >> e.x >> e.y >> e.width >> e.height;
+    arg.endStructure();
+    return e;
+}
+
+bool Atspi::FindApplication(const QString& caption, Ref& app, Ref& window) const
+{
+    const Ref desktop{"org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root"};
+    for (const Ref& a : Children(desktop))
+        for (const Ref& w : Children(a))
+            if (Property(w, "Name") == caption) {
+                app = a, window = w;
+                return true;
+            }
+    return false;
+}
+
+bool Atspi::FindDescribed(const Ref& r, const QString& description, Ref& found) const
+{
+    for (const Ref& c : Descendants(r))
+        if (Property(c, "Description") == description) {
+            found = c;
+            return true;
+        }
+    return false;
+}
+
+QDBusConnection Connect(const std::string& address, const char* name)
+{
+    QDBusConnection bus = QDBusConnection::connectToBus(QString::fromStdString(address), name);
+    if (!bus.isConnected())
+        Fail(std::string("cannot connect to the ") + name + " bus at " + address);
+    return bus;
+}
+
+// Session bus, then the accessibility bus the launcher runs; their addresses go to every process
+// started from here on, and nothing of the user's desktop does.
+std::string StartBuses(Processes& p, const std::string& display)
+{
+    char dir[] = "/tmp/atspi-check-XXXXXX";
+    if (!mkdtemp(dir))
+        Fail("no private runtime folder");
+    p.runtimeDir = dir;
+    setenv("XDG_RUNTIME_DIR", dir, 1);
+    unsetenv("AT_SPI_BUS_ADDRESS");
+    setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
+
+    std::string sessionAddress;
+    p.sessionBus = SpawnGroup({"dbus-daemon", "--session", "--nofork", "--print-address", "FD"},
+                              &sessionAddress);
+    if (sessionAddress.empty())
+        Fail("the session bus did not start");
+    setenv("DBUS_SESSION_BUS_ADDRESS", sessionAddress.c_str(), 1);
+    setenv("DISPLAY", display.c_str(), 1);
+    p.a11yLauncher = SpawnGroup({"/usr/libexec/at-spi-bus-launcher", "--launch-immediately"});
+
+    // Asking for org.a11y.Bus before the launcher owns it would make the session bus start a
+    // second launcher of its own.
+    QDBusConnection session = Connect(sessionAddress, "session");
+    if (!WaitFor([&] { return session.interface()->isServiceRegistered("org.a11y.Bus").value(); },
+                 10000))
+        Fail("the accessibility bus launcher did not register");
+    const QDBusMessage reply =
+        session.call(QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
+                                                    "GetAddress"),
+                     QDBus::Block, 5000);
+    const std::string a11yAddress = reply.arguments().value(0).toString().toStdString();
+    if (a11yAddress.empty())
+        Fail("the accessibility bus has no address");
+    // its socket lies in our runtime folder, or it is some other desktop's bus
+    if (a11yAddress.find(p.runtimeDir) == std::string::npos)
+        Fail("the accessibility bus is not the one started here: " + a11yAddress);
+    std::printf("accessibility bus at %s\n", a11yAddress.c_str());
+    return a11yAddress;
+}
