@@ -40,8 +40,19 @@ void TTimer::Apply()
 void TTimer::Tick()
 {
     if (!Holding()) {
-        if (OnTimer)
-            Dispatch([this] { OnTimer(this); });
+        // A tick that comes while this timer's own handler still runs (its error box is open)
+        // is dropped, so that a failing handler shows one box at a time; after the box the
+        // timer waits a full interval again.
+        if (!OnTimer || ticking_)
+            return;
+        QPointer<QTimer> alive(timer_);
+        ticking_ = true;
+        const bool ok = Dispatch([this] { OnTimer(this); });
+        if (!alive)
+            return;
+        ticking_ = false;
+        if (!ok && timer_->isActive())
+            timer_->start(interval_);
         return;
     }
     // A tick that comes while a handler pauses waits for its end; ticks do not pile up.

@@ -23,4 +23,5 @@ class TTimer : public TComponent {
     bool enabled_ = true;
     Integer interval_ = 1000;
     bool waiting_ = false;
+    bool ticking_ = false;
 };

@@ -218,6 +218,8 @@ void TForm::Shown()
 
 void TForm::Wipe()
 {
+    // What was drawn before the wipe goes at once; what a handler draws after it stays.
+    client_->surface.Clear();
     client_->wipePending = true;
     client_->update();
 }
@@ -247,6 +249,5 @@ void TForm::Paint()
         return;
     }
     client_->wipePending = false;
-    client_->surface.Clear();
     Fire(OnPaint);
 }

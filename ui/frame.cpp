@@ -10,6 +10,7 @@
 
 #include "ui/dispatch.h"
 #include "ui/forms.h"
+#include "ui/formwidgets.h"
 #include "ui/screen_fit.h"
 #include "ui/formwidgets.h"
 
@@ -98,6 +99,9 @@ bool FormWidget::event(QEvent* e)
     const bool handled = QWidget::event(e);
     switch (e->type()) {
     case QEvent::Move:
+        form_->FrameMoved();
+        form_->FrameChanged();
+        break;
     case QEvent::Resize:
     case QEvent::Expose:
     case QEvent::WindowActivate:
@@ -208,9 +212,28 @@ void TForm::ApplyGeometry()
             top = r.y() + (r.height() - (ch + m.top() + m.bottom())) / 2;
         }
     }
-    if (position_ != poDefault)
+    if (position_ != poDefault) {
+        lastMove_ = std::chrono::steady_clock::now();
         form_->move(
             KeptOnScreen({left, top}, {cw + m.left() + m.right(), ch + m.top() + m.bottom()}));
+    }
+}
+
+void TForm::FrameMoved()
+{
+    // The user moved the window: Left and Top follow it, so that code moving it starts from where
+    // it stands. The desktop reports the window's own moves back a little later, one report per
+    // move; those are not taken, or a quick run of moves could end at a stale place.
+    if (subWindow_ || !form_->isVisible() || form_->windowState() != Qt::WindowNoState)
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastMove_ < std::chrono::milliseconds(500)) {
+        // A run of reports that are still coming back keeps the window's own place.
+        lastMove_ = now;
+        return;
+    }
+    const QPoint at = form_->frameGeometry().topLeft();
+    left_ = at.x(), top_ = at.y();
 }
 
 void TForm::FrameChanged()

@@ -37,6 +37,12 @@ constexpr TColor clBlue = 0xFF0000;
 constexpr TColor clFuchsia = 0xFF00FF;
 constexpr TColor clAqua = 0xFFFF00;
 constexpr TColor clWhite = 0xFFFFFF;
+// A colour from its three parts; each part keeps only its low byte, so 256 is 0 again.
+constexpr TColor RGB(Integer red, Integer green, Integer blue)
+{
+    return static_cast<TColor>((unsigned(red) & 0xFFu) | (unsigned(green) & 0xFFu) << 8 |
+                               (unsigned(blue) & 0xFFu) << 16);
+}
 
 enum TBiDiMode { bdLeftToRight, bdRightToLeft };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };

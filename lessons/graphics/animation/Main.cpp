@@ -1,0 +1,35 @@
+#include "Main.h"
+
+#include "runtime/convert.h"
+#include "runtime/cp1256.h"
+
+TFrm_Main* Frm_Main = nullptr;
+
+void TFrm_Main::FormShow(TObject* /*Sender*/)
+{
+    FrameNo = 1;
+    StartNext = true;
+}
+
+void TFrm_Main::Btn_PlayClick(TObject* /*Sender*/)
+{
+    if (StartNext) {
+        Tmr->SetEnabled(true);
+        Btn_Play->SetCaption("ايقاف"_t);
+    } else {
+        Tmr->SetEnabled(false);
+        Btn_Play->SetCaption("تشغيل"_t);
+    }
+    StartNext = !StartNext;
+}
+
+// Three pictures in a cycle of four ticks: the third stays on view for two.
+void TFrm_Main::TmrTimer(TObject* /*Sender*/)
+{
+    if (FrameNo <= 3) {
+        img->Picture().LoadFromFile("Pics\\img0" + IntToStr(FrameNo) + ".jpg");
+        FrameNo = FrameNo + 1;
+    } else {
+        FrameNo = 1;
+    }
+}

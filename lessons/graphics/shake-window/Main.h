@@ -1,0 +1,12 @@
+#pragma once
+#include "Main_form.h"
+
+class TFrm_Main : public TFrm_MainBase {
+  public:
+    using TFrm_MainBase::TFrm_MainBase;
+
+  protected:
+    void Btn_VibClick(TObject* Sender) override;
+};
+
+extern TFrm_Main* Frm_Main;

@@ -1,0 +1,8 @@
+#include "Main.h"
+#include "shell/program.h"
+
+// The program's windows in their creation order; the first is the main window.
+void CreateLessonWindows()
+{
+    Application->CreateForm(Frm_Main);
+}
