@@ -152,16 +152,21 @@ class Session {
 
     // Waits until Orca has said something containing the text since the last mark; a harmless
     // key now and then makes Orca write out what it holds in its debug file.
-    void WaitToHear(const std::string& text, int ms = 8000)
+    void WaitToHear(const std::string& text, int ms = 8000) { WaitToHearOne({text}, ms); }
+    // The same, for any one of the texts: a busy machine may start Orca after the window took
+    // the focus, and Orca then begins with the focused control instead of the window.
+    void WaitToHearOne(const std::vector<std::string>& texts, int ms = 8000)
     {
+        const std::string text = texts.front();
         const bool heard = WaitFor(
             [&] {
                 const auto said = Spoken(debug_);
                 for (std::size_t i = mark_; i < said.size(); ++i)
-                    if (said[i].find(text) != std::string::npos) {
-                        mark_ = i + 1;
-                        return true;
-                    }
+                    for (const std::string& t : texts)
+                        if (said[i].find(t) != std::string::npos) {
+                            mark_ = i + 1;
+                            return true;
+                        }
                 Nudge();
                 return false;
             },
@@ -222,7 +227,7 @@ class Session {
 void AddNumbers(Session& s)
 {
     s.WaitForWindow("مثال 2");
-    s.WaitToHear("مثال 2 frame", 15000);
+    s.WaitToHearOne({"مثال 2 frame", "Edt_No1"}, 15000);
     s.Key("BackSpace"), s.Key("3"), s.Key("Tab");
     s.Key("BackSpace"), s.Key("5"), s.Key("Tab"), s.Key("Tab");
     s.WaitToHear("جمع push button");
@@ -237,7 +242,7 @@ void AddNumbers(Session& s)
 void Calculator(Session& s)
 {
     s.WaitForWindow("مثال 23");
-    s.WaitToHear("مثال 23", 15000);
+    s.WaitToHearOne({"مثال 23", "Edt_Result"}, 15000);
     s.Key("Tab");
     s.WaitToHear("7 push button");
     s.Key("space");
@@ -252,7 +257,7 @@ void Calculator(Session& s)
 void GradeCheck(Session& s)
 {
     s.WaitForWindow("مثال 5");
-    s.WaitToHear("مثال 5 frame", 15000);
+    s.WaitToHearOne({"مثال 5 frame", "Edt_"}, 15000);
     s.Mark();
     s.Key("Tab"), s.Key("Tab");
     s.WaitToHear("ادخل المعدل هنا");
