@@ -1,7 +1,6 @@
 include(GNUInstallDirs)
 
-# Every program is installed with a menu entry of its own, under one project id.
-set(LESSONS_ID org.lessonsuite.lessons)
+# Every program is installed with a menu entry of its own, under the project id LESSONS_ID.
 set(LESSONS_PACKAGING ${PROJECT_SOURCE_DIR}/packaging)
 
 # packaging/programs.tsv: one row a program, read once; a program built without a row stops the
