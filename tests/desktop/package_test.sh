@@ -18,6 +18,8 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 deb=$(ls -t "$build"/lesson-suite_*_amd64.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || fail "no package in $build: ./course package builds it"
+newer=$(find "$build/bin" -type f -newer "$deb" | head -n 1)
+[ -z "$newer" ] || fail "$newer is newer than $deb: ./course package builds it again"
 
 if [ ! -f "$base/.complete" ]; then
   rm -rf --one-file-system "$base" "$base.tmp"
