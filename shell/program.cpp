@@ -1,5 +1,7 @@
 #include "shell/program.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFont>
 #include <QStyleFactory>
@@ -28,6 +30,16 @@ Text ApplicationTitle(const std::string& programPath)
     return name.substr(0, 1) + LowerCase(name.substr(1));
 }
 
+namespace {
+// The name of the program's menu entry, by which a desktop matches its windows to the entry.
+std::string DesktopEntryName(const std::string& programPath)
+{
+    std::string name = programPath.substr(programPath.find_last_of("/\\") + 1);
+    std::replace(name.begin(), name.end(), '-', '_');
+    return std::string(LESSONS_ID) + "." + name;
+}
+} // namespace
+
 void StartShell(const std::string& programPath, ProgramIcon icon)
 {
     SetFloatingPointEnvironment();
@@ -35,6 +47,7 @@ void StartShell(const std::string& programPath, ProgramIcon icon)
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setFont(ToQFont(TFont()));
     QApplication::setWindowIcon(MakeProgramIcon(icon));
+    QApplication::setDesktopFileName(QString::fromStdString(DesktopEntryName(programPath)));
     new TApplication();
     Application->SetTitle(ApplicationTitle(programPath));
     SetErrorReporter([](const Text& message) { ShowErrorBox(ErrorBoxText(message)); });
@@ -62,4 +75,3 @@ int Program::Run()
     delete Application; // destroys every window before the toolkit goes
     return code;
 }
-

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# What `cmake --install` puts on a machine: every program with its menu entry and icons, one
+# AppStream description that holds together with them, and no path of the machine that built it.
+#   install_check.sh BUILD SOURCE PROGRAM...
+set -euo pipefail
+build=$1 source=$2
+shift 2
+root=$build/install-check
+rm -rf "$root"
+DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+fail() { echo "install: $*" >&2; exit 1; }
+
+for program in "$@"; do
+  [ -x "$root/usr/bin/$program" ] || fail "no /usr/bin/$program"
+  entry=$root/usr/share/applications/org.lessonsuite.lessons.${program//-/_}.desktop
+  [ -f "$entry" ] || fail "$program has no menu entry"
+  grep -qx "Exec=$program" "$entry" || fail "$entry does not start $program"
+  icon=$(sed -n 's/^Icon=//p' "$entry")
+  [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable $icon"
+  for size in 16 22 24 32 48 64 128 256; do
+    [ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png" ] ||
+      fail "no $icon at $size pixels"
+  done
+done
+count=$(find "$root/usr/share/applications" -name '*.desktop' | wc -l)
+[ "$count" -eq $# ] || fail "$count menu entries for $# programs"
+
+# The checkout's and the build's folders, as the compiler and the toolkit's macros would write
+# them into the programs (__FILE__, debug information, a test's build folder).
+hits=$(grep -rlaF -e "$(realpath "$source")" -e "$(realpath "$build")" "$root" || true)
+[ -z "$hits" ] || fail "the build's paths are in: $hits"
+
+# The description, checked against the installed entries and icons it names.
+appstreamcli validate-tree --no-net "$root" >"$root.appstream.log" 2>&1 ||
+  { cat "$root.appstream.log" >&2; fail "appstreamcli validate-tree"; }
+echo "install: $# programs, their entries and icons; no build paths"

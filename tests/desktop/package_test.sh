@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: installed with apt in a clean Debian 12 root, its menu
+# entries and description checked, and add-numbers started from its menu entry's Exec line inside
+# that root, on an X server of its own, until its window "مثال 2" answers a click and closes.
+#   package_test.sh BUILD E2E_DRIVER
+# The bare root from debootstrap and the packages apt fetched are kept in BUILD/package-root, so
+# that a second run needs neither again; each run installs into a fresh copy of the bare root.
+set -euo pipefail
+build=$(realpath "$1") driver=$2
+cache=$build/package-root
+base=$cache/base root=$cache/root archives=$cache/archives
+mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
+fail() { echo "package: $*" >&2; exit 1; }
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "package: chroot and debootstrap need root; skipped" >&2
+  exit 77
+fi
+deb=$(ls -t "$build"/lesson-suite_*_amd64.deb 2>/dev/null | head -n 1)
+[ -n "$deb" ] || fail "no package in $build: ./course package builds it"
+newer=$(find "$build/bin" -type f -newer "$deb" | head -n 1)
+[ -z "$newer" ] || fail "$newer is newer than $deb: ./course package builds it again"
+
+if [ ! -f "$base/.complete" ]; then
+  rm -rf --one-file-system "$base" "$base.tmp"
+  mkdir -p "$cache"
+  debootstrap --variant=minbase bookworm "$base.tmp" "$mirror" >"$cache/debootstrap.log" 2>&1 ||
+    { tail -n 20 "$cache/debootstrap.log" >&2; fail "debootstrap failed"; }
+  mv "$base.tmp" "$base"
+  chroot "$base" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin apt-get update -q \
+    >"$cache/apt.log" 2>&1 || { tail -n 20 "$cache/apt.log" >&2; fail "apt-get update failed"; }
+  touch "$base/.complete"
+fi
+
+rm -rf --one-file-system "$root"
+cp -a "$base" "$root"
+mkdir -p "$archives"
+cp -a "$archives/." "$root/var/cache/apt/archives/" 2>/dev/null || true
+cp "$deb" "$root/tmp/"
+in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
+  LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"; }
+# The package lists of the bare root are fetched again only when they no longer match the registry.
+install() { in_root apt-get install -y -q --no-install-recommends "/tmp/$(basename "$deb")"; }
+install >"$cache/apt.log" 2>&1 || {
+  in_root apt-get update -q >>"$cache/apt.log" 2>&1 && install >>"$cache/apt.log" 2>&1
+} || { tail -n 30 "$cache/apt.log" >&2; fail "apt-get install failed"; }
+cp -a "$root/var/cache/apt/archives/." "$archives/" 2>/dev/null || true
+
+# One menu entry for each program the package holds, each valid, and the description valid.
+apps=$root/usr/share/applications
+mapfile -t entries < <(find "$apps" -name 'org.lessonsuite.lessons.*.desktop' | sort)
+mapfile -t programs < <(in_root dpkg -L lesson-suite | grep '^/usr/bin/.')
+[ ${#entries[@]} -gt 0 ] && [ ${#entries[@]} -eq ${#programs[@]} ] ||
+  fail "${#entries[@]} menu entries for ${#programs[@]} programs"
+desktop-file-validate "${entries[@]}" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.lessonsuite.lessons.metainfo.xml" ||
+  fail "appstreamcli validate"
+
+# Start add-numbers as a menu does: the entry's Exec line without its field codes, inside the root.
+entry=$apps/org.lessonsuite.lessons.add_numbers.desktop
+exec_line=$(sed -n 's/^Exec=//p' "$entry" | sed 's/ *%[fFuUdDnNickvm]//g')
+[ -n "$exec_line" ] || fail "$entry has no Exec line"
+launch=$cache/launch
+cat >"$launch" <<LAUNCH
+#!/bin/sh
+exec chroot "$root" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin HOME=/root LANG=C.UTF-8 \\
+  DISPLAY="\$DISPLAY" QT_QPA_PLATFORM=xcb $exec_line
+LAUNCH
+chmod +x "$launch"
+"$driver" "$launch" "مثال 2" 192 107 696 480 -- \
+  click 317 220 box add-numbers \
+  click 236 90 selectall type 3 click 396 90 selectall type 5 snap click 317 220 changed
+echo "package: installed in a clean Debian 12 root with ${#entries[@]} menu entries;" \
+  "add-numbers started from its entry"
