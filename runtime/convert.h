@@ -13,6 +13,8 @@ Text IntToStr(Int64 value);
 // at most 8 significant digits and are a 32-bit pattern, to which a "-" applies with
 // wrap-around ("$FFFFFFFF" is -1, "-$10" is -16). Raises EConvertError otherwise.
 Integer StrToInt(const Text& s);
+// The value of one hexadecimal digit (0-9, A-F, a-f), or -1 for any other character.
+int HexDigit(char c);
 
 // Spaces around, an optional sign, digits with at most one decimal separator (at least a digit
 // or the separator), an optional exponent ("E" alone counts as 0). The value is correctly

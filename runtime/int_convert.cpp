@@ -17,16 +17,6 @@ template <typename T> Text ToDecimal(T value)
     return Text(buf, result.ptr);
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 // Hex digits read as a 32-bit pattern: at most 8 significant ones, leading zeros free.
 std::optional<std::uint32_t> ParseHex(std::string_view digits)
@@ -98,6 +88,17 @@ std::optional<Integer> ParseInteger(std::string_view s)
 }
 
 } // namespace
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
 
 Text IntToStr(Integer value)
 {

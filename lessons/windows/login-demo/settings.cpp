@@ -1,5 +1,6 @@
 #include "settings.h"
 
+#include "runtime/convert.h"
 #include "runtime/cp1256.h"
 
 #include <sodium.h>
@@ -90,16 +91,6 @@ std::string Escape(const Text& name)
     return out;
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 // Undoes Escape; any printable ASCII other than "%" and space may also stand for itself, as a
 // hand-edited file would have it.
