@@ -137,7 +137,8 @@ class EditFocus : public QObject {
 TEdit::TEdit(TComponent* AOwner)
     : TControl(AOwner, new EditBox, true), edit_(static_cast<QLineEdit*>(Widget()))
 {
-    edit_->installEventFilter(new EditFocus(this));
+    focusFilter_ = new EditFocus(this);
+    edit_->installEventFilter(focusFilter_);
     SetColor(clWindow);
     SetBounds(0, 0, 121, 21);
     SetMaxLength(0);
@@ -146,6 +147,12 @@ TEdit::TEdit(TComponent* AOwner)
         if (!IsLoading() && !showingPending_)
             Fire(OnChange);
     });
+}
+
+// The widget outlives this part of the control: its last focus events must not reach us.
+TEdit::~TEdit()
+{
+    delete focusFilter_;
 }
 
 ::Text TEdit::GetText() const

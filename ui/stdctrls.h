@@ -6,6 +6,7 @@
 
 class QPushButton;
 class QLineEdit;
+class QObject;
 class QLabel;
 
 class TButton : public TControl {
@@ -29,6 +30,7 @@ class TButton : public TControl {
 class TEdit : public TControl {
   public:
     explicit TEdit(TComponent* AOwner);
+    ~TEdit() override;
     ::Text GetText() const;
     // Lesson code reads the box as Edt_No1->Text().
     ::Text Text() const { return GetText(); }
@@ -71,6 +73,7 @@ class TEdit : public TControl {
 
   private:
     friend class EditFocus;
+    QObject* focusFilter_ = nullptr;
     bool NamedByLabel() const override { return true; }
 
     QLineEdit* edit_;
