@@ -68,11 +68,10 @@ void TControl::SetParent(TControl* parent)
     }
     parent_->children_.push_back(this);
     widget_->setParent(parent_->ClientWidget());
-    if (!IsLoading()) {
-        InheritFromParent();
-        ApplyGeometry();
-        widget_->setVisible(visible_);
-    }
+    // A control a handler puts on a finished window finishes loading as a stored one does: it
+    // takes its parent's direction, font and colour.
+    if (!IsLoading())
+        Loaded();
 }
 
 void TControl::SetBounds(Integer left, Integer top, Integer width, Integer height)

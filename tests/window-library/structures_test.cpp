@@ -163,6 +163,10 @@ TEST_F(Structures, AWindowMadeAtRunTimeAppearsWithThePlatformDefaults)
     EXPECT_EQ(button->Widget()->geometry(), QRect(0, 0, 75, 25));
     EXPECT_EQ(button->Widget()->parentWidget(), win->ClientWidget());
     EXPECT_TRUE(button->Caption().empty());
+    // It reads in its window's direction, in its window's font.
+    EXPECT_TRUE(button->UseRightToLeftAlignment());
+    EXPECT_EQ(button->Widget()->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(button->Widget()->font().pixelSize(), win->Btn_Top->Widget()->font().pixelSize());
 }
 
 // The multiple-document windows need a main window of their own.
