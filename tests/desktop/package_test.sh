@@ -67,8 +67,10 @@ exec chroot "$root" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin HOME=/root
   DISPLAY="\$DISPLAY" QT_QPA_PLATFORM=xcb $exec_line
 LAUNCH
 chmod +x "$launch"
+# Inside the root the program has no way to the host's accessibility bus, so its controls are
+# clicked at their places in the client area (Btn_Add, Edt_No1, Edt_No2) instead of by name.
 "$driver" "$launch" "مثال 2" 192 107 696 480 -- \
-  click 317 220 box add-numbers \
-  click 236 90 selectall type 3 click 396 90 selectall type 5 snap click 317 220 changed
+  clickat 317 220 box add-numbers \
+  clickat 236 90 selectall type 3 clickat 396 90 selectall type 5 snap clickat 317 220 changed
 echo "package: installed in a clean Debian 12 root with ${#entries[@]} menu entries;" \
   "add-numbers started from its entry"
