@@ -58,7 +58,10 @@ struct Model {
             return;
         Guard([&] { display = FloatToStr(StoreDouble(RealMul(StrToFloat(display), -1))); });
     }
-    void Clear() { display = Length(display) < 2 ? Text("0") : Copy(display, 1, Length(display) - 1); }
+    void Clear()
+    {
+        display = Length(display) < 2 ? Text("0") : Copy(display, 1, Length(display) - 1);
+    }
     void AllClear()
     {
         display = "0";
@@ -78,9 +81,15 @@ struct Model {
         Guard([&] {
             no2 = StrToDouble(display);
             switch (op) {
-            case '+': display = FloatToStr(RealAdd(no1, no2)); break;
-            case '-': display = FloatToStr(RealSub(no1, no2)); break;
-            case '*': display = FloatToStr(RealMul(no1, no2)); break;
+            case '+':
+                display = FloatToStr(RealAdd(no1, no2));
+                break;
+            case '-':
+                display = FloatToStr(RealSub(no1, no2));
+                break;
+            case '*':
+                display = FloatToStr(RealMul(no1, no2));
+                break;
             case '/':
                 if (no2 == 0)
                     refused = true;
@@ -147,10 +156,9 @@ int main(int argc, char** argv)
     // Digits come more often than the rest, so that numbers of some length are built.
     for (int d = 0; d <= 9; ++d)
         buttons.push_back(buttons[buttons.size() - 10]);
-    const std::pair<Qt::Key, char> keys[] = {{Qt::Key_5, '5'},         {Qt::Key_0, '0'},
-                                             {Qt::Key_Period, '.'},     {Qt::Key_A, 'a'},
-                                             {Qt::Key_Minus, '-'},      {Qt::Key_Backspace, 8},
-                                             {Qt::Key_Return, '\r'},    {Qt::Key_Comma, ','}};
+    const std::pair<Qt::Key, char> keys[] = {
+        {Qt::Key_5, '5'},     {Qt::Key_0, '0'},       {Qt::Key_Period, '.'},  {Qt::Key_A, 'a'},
+        {Qt::Key_Minus, '-'}, {Qt::Key_Backspace, 8}, {Qt::Key_Return, '\r'}, {Qt::Key_Comma, ','}};
     const size_t deleteFirst = buttons.size() + std::size(keys);
 
     Model model;
@@ -162,6 +170,8 @@ int main(int argc, char** argv)
     const auto start = std::chrono::steady_clock::now();
     for (long step = 0; step < args.steps; ++step) {
         watchdog.Step(step);
+        if (step % 20000 == 0)
+            std::printf("step %6ld: %ld kB\n", step, soak::ResidentKb());
         model.error = model.refused = false;
         const size_t pick = random() % (deleteFirst + 1);
         std::vector<soak::Box> boxes;
@@ -196,7 +206,9 @@ int main(int argc, char** argv)
                          "model \"%s\"; %zu box(es), the model expects %s\n",
                          step, args.seed, Utf8FromCp1256(shown).c_str(),
                          Utf8FromCp1256(model.display).c_str(), boxes.size(),
-                         model.error ? "the error box" : model.refused ? "the refusal" : "none");
+                         model.error     ? "the error box"
+                         : model.refused ? "the refusal"
+                                         : "none");
             return 1;
         }
         errors += model.error;

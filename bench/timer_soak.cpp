@@ -2,7 +2,8 @@
 // window colour every second), started side by side, each on a private Xvfb with openbox and their
 // timers switched on with a real click. Every 30 seconds the resident memory of each process is
 // read from /proc, and the window must show something new within a tick and a half, so a timer
-// that died shows as well as memory that grows. At the end both windows are closed with their close box.
+// that died shows as well as memory that grows. At the end both windows are closed with their close
+// box.
 //
 // timer_soak [SECONDS]   (600 if not given)
 #include <QDir>
