@@ -33,8 +33,8 @@ int main(int argc, char** argv)
                 t.start();
                 QTest::mouseClick(b->Widget(), Qt::LeftButton);
                 QCoreApplication::processEvents();
-                std::printf("%-12s %s x %6d  %8.1f ms\n", Utf8FromCp1256(b->Name()).c_str(),
-                            letter, n, t.nsecsElapsed() / 1e6);
+                std::printf("%-12s %s x %6d  %8.1f ms\n", Utf8FromCp1256(b->Name()).c_str(), letter,
+                            n, t.nsecsElapsed() / 1e6);
             }
         }
     }
