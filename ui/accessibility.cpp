@@ -90,8 +90,10 @@ Integer Distance(const TLabel* label, const TControl* box)
     const Integer middle = label->Top() + label->Height() / 2;
     if (middle < box->Top() || middle > bBottom)
         return -1;
-    const Integer beside =
-        label->UseRightToLeftAlignment() ? label->Left() - bRight : box->Left() - lRight;
+    // An Arabic caption begins on its right, also in a window laid out left to right.
+    const bool fromRight =
+        label->UseRightToLeftAlignment() || ToQString(label->Caption()).isRightToLeft();
+    const Integer beside = fromRight ? label->Left() - bRight : box->Left() - lRight;
     if (beside >= -4 && beside <= 32)
         return std::max<Integer>(0, beside);
     return -1;
