@@ -437,6 +437,30 @@ void Animation(const Reader& r)
     r.Expect("Btn_Play", Q("تشغيل"), kPushButton, {kEnabled, kFocused});
 }
 
+// The display's text comes as one run of attributes over its whole length, as a screen reader
+// reads a value on opening a window: a shorter run would cut its last character off.
+void Calculator(const Reader& r)
+{
+    const Ref display = r.Expect("Edt_Result", "Edt_Result", kText);
+    if (display.service.isEmpty())
+        return;
+    const QString text = r.atspi.Text(display);
+    Check(text == "0", "the display holds \"" + Utf8(text) + "\"");
+    for (const bool defaults : {false, true}) {
+        const QDBusMessage reply =
+            r.atspi.Call(display, "org.a11y.atspi.Text", "GetAttributeRun", {0, defaults});
+        const int start = reply.arguments().value(1).toInt(),
+                  end = reply.arguments().value(2).toInt();
+        Check(reply.type() == QDBusMessage::ReplyMessage && start == 0 && end == text.size(),
+              "the attribute run at 0 spans " + std::to_string(start) + ".." + std::to_string(end) +
+                  (defaults ? " with defaults" : ""));
+    }
+    const QDBusMessage reply = r.atspi.Call(display, "org.a11y.atspi.Text", "GetAttributes", {0});
+    const int start = reply.arguments().value(1).toInt(), end = reply.arguments().value(2).toInt();
+    Check(reply.type() == QDBusMessage::ReplyMessage && start == 0 && end == text.size(),
+          "the attributes at 0 span " + std::to_string(start) + ".." + std::to_string(end));
+}
+
 struct Case {
     const char* program;
     const char* caption;
@@ -444,12 +468,12 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"add-numbers", "مثال 2", AddNumbers}, {"controls-tour", "مثال 14", ControlsTour},
-    {"choices", "مثال 20", Choices},       {"clipboard-lists", "Form1", ClipboardLists},
-    {"panel-click", "Form1", PanelClick},  {"rgb-mixer", "مثال 19", RgbMixer},
-    {"mouse-draw", " مثال 22", MouseDraw}, {"login-demo", "تسجيل الدخول", LoginDemo},
-    {"mdi-demo", "مثال 13", MdiDemo},      {"menus-forms", "مثال  17 ", MenusForms},
-    {"animation", "مثال 15", Animation},
+    {"add-numbers", "مثال 2", AddNumbers},        {"calculator", "مثال 23", Calculator},
+    {"controls-tour", "مثال 14", ControlsTour},   {"choices", "مثال 20", Choices},
+    {"clipboard-lists", "Form1", ClipboardLists}, {"panel-click", "Form1", PanelClick},
+    {"rgb-mixer", "مثال 19", RgbMixer},           {"mouse-draw", " مثال 22", MouseDraw},
+    {"login-demo", "تسجيل الدخول", LoginDemo},    {"mdi-demo", "مثال 13", MdiDemo},
+    {"menus-forms", "مثال  17 ", MenusForms},     {"animation", "مثال 15", Animation},
 };
 
 int Run(const std::string& program, Processes& p)
