@@ -1,5 +1,9 @@
 // What a screen reader hears of each window and control: names, descriptions and roles.
 #include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -10,12 +14,151 @@
 #include "ui/stdctrls.h"
 
 namespace {
+// An edit box as a screen reader reads it. Qt's own answer for a line edit gives every offset an
+// empty run of text attributes; a screen reader that reads the text by runs then loses the last
+// character of the box on opening a window and says nothing at all for a one-character box. Here
+// the whole text is one run, with no attributes of its own; the rest is what Qt answers.
+class AccessibleEdit : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface {
+  public:
+    explicit AccessibleEdit(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText)
+    {
+        addControllingSignal(QLatin1String("textChanged(const QString&)"));
+        addControllingSignal(QLatin1String("returnPressed()"));
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return Shown();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (Edit()->isReadOnly())
+            s.readOnly = true;
+        else
+            s.editable = true;
+        s.selectableText = true;
+        if (Edit()->echoMode() != QLineEdit::Normal)
+            s.passwordEdit = true;
+        return s;
+    }
+
+    // The text: what the box shows, so a password box shows only its marks.
+    QString text(int start, int end) const override { return Shown().mid(start, end - start); }
+    int characterCount() const override { return int(Shown().size()); }
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        const int count = characterCount();
+        if (offset < 0 || offset > count) {
+            *start = *end = -1;
+            return QString();
+        }
+        *start = 0;
+        *end = count;
+        return QString();
+    }
+
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void selection(int index, int* start, int* end) const override
+    {
+        *start = *end = 0;
+        if (index != 0 || !Edit()->hasSelectedText())
+            return;
+        *start = Edit()->selectionStart();
+        *end = *start + int(Edit()->selectedText().size());
+    }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            Edit()->deselect();
+    }
+    void setSelection(int index, int start, int end) override
+    {
+        if (index == 0)
+            Edit()->setSelection(start, end - start);
+    }
+
+    // A character's place on the screen: the box's text area, its text aligned as it shows.
+    QRect characterRect(int offset) const override
+    {
+        const QString shown = Shown();
+        if (offset < 0 || offset >= shown.size())
+            return QRect();
+        const QFontMetrics metrics(Edit()->font());
+        const QRect area = TextArea();
+        const int width = metrics.horizontalAdvance(shown);
+        const bool rtl = Edit()->layoutDirection() == Qt::RightToLeft || shown.isRightToLeft();
+        const Qt::Alignment align =
+            QStyle::visualAlignment(rtl ? Qt::RightToLeft : Qt::LeftToRight, Edit()->alignment());
+        int left = area.left();
+        if (align & Qt::AlignRight)
+            left = area.right() + 1 - width;
+        else if (align & Qt::AlignHCenter)
+            left = area.left() + (area.width() - width) / 2;
+        const int before = metrics.horizontalAdvance(shown.left(offset));
+        const int own = metrics.horizontalAdvance(shown.mid(offset, 1));
+        const int x = rtl ? left + width - before - own : left + before;
+        const QRect local(x, area.top() + (area.height() - metrics.height()) / 2, own,
+                          metrics.height());
+        return QRect(Edit()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        const QPoint local = Edit()->mapFromGlobal(point);
+        if (!Edit()->rect().contains(local))
+            return -1;
+        return Edit()->cursorPositionAt(local);
+    }
+    void scrollToSubstring(int start, int) override { Edit()->setCursorPosition(start); }
+
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override
+    {
+        if (Edit()->isReadOnly())
+            return;
+        Edit()->setText(Edit()->text().replace(start, end - start, text));
+    }
+
+  private:
+    QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+    QString Shown() const { return Edit()->displayText(); }
+    QRect TextArea() const
+    {
+        QStyleOptionFrame option;
+        option.initFrom(Edit());
+        option.lineWidth = Edit()->hasFrame() ? 1 : 0;
+        QRect r = Edit()->style()->subElementRect(QStyle::SE_LineEditContents, &option, Edit());
+        const QMargins m = Edit()->textMargins();
+        return r.marginsRemoved(m).adjusted(2, 0, -2, 0);
+    }
+};
+
 // A screen reader sees each of our windows as a window, not as a plain client area, and the
 // widgets that draw a control of their own (pictures, shapes) in the role they name.
 QAccessibleInterface* AccessibleWindow(const QString&, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
+    if (auto* edit = qobject_cast<QLineEdit*>(object))
+        return new AccessibleEdit(edit);
     if (object->property("lessonWindow").toBool())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     const QVariant role = object->property("accessibleRole");
@@ -90,8 +233,10 @@ Integer Distance(const TLabel* label, const TControl* box)
     const Integer middle = label->Top() + label->Height() / 2;
     if (middle < box->Top() || middle > bBottom)
         return -1;
-    const Integer beside =
-        label->UseRightToLeftAlignment() ? label->Left() - bRight : box->Left() - lRight;
+    // An Arabic caption begins on its right, also in a window laid out left to right.
+    const bool fromRight =
+        label->UseRightToLeftAlignment() || ToQString(label->Caption()).isRightToLeft();
+    const Integer beside = fromRight ? label->Left() - bRight : box->Left() - lRight;
     if (beside >= -4 && beside <= 32)
         return std::max<Integer>(0, beside);
     return -1;

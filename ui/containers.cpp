@@ -1,5 +1,6 @@
 #include "ui/containers.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +13,8 @@ TPanel::TPanel(TComponent* AOwner)
       label_(new QLabel(frame_))
 {
     SetTabStop(false);
+    // A plain frame reads as a window to a screen reader; a panel is a pane inside one.
+    frame_->setProperty("accessibleRole", int(QAccessible::Pane));
     SetBounds(0, 0, 185, 41);
     frame_->setAutoFillBackground(true);
     // The caption lies under the children and lets the panel's own mouse events through.
@@ -61,7 +64,7 @@ void TPanel::ApplyBiDiMode()
     Qt::Alignment h = Qt::AlignHCenter;
     if (alignment_ != taCenter)
         h = (alignment_ == taRightJustify) != UseRightToLeftAlignment() ? Qt::AlignRight
-                                                                         : Qt::AlignLeft;
+                                                                        : Qt::AlignLeft;
     label_->setAlignment(h | Qt::AlignVCenter | Qt::AlignAbsolute);
     label_->setGeometry(frame_->contentsRect());
 }

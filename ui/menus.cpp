@@ -35,9 +35,11 @@ TMenuItem::~TMenuItem()
 void TMenuItem::SetCaption(const Text& v)
 {
     caption_ = v;
-    action_->setSeparator(v == "-");
-    // Captions show an ampersand as it is.
-    action_->setText(ToQString(v).replace('&', "&&"));
+    const bool separator = v == "-";
+    action_->setSeparator(separator);
+    // Captions show an ampersand as it is; a separator line has no text for a screen reader to
+    // speak.
+    action_->setText(separator ? QString() : ToQString(v).replace('&', "&&"));
 }
 
 void TMenuItem::SetShortCut(const Text& v)

@@ -162,6 +162,88 @@ Extents Atspi::OnScreen(const Ref& r) const
     return e;
 }
 
+unsigned long long Atspi::States(const Ref& r) const
+{
+    const QDBusMessage reply = Call(r, "org.a11y.atspi.Accessible", "GetState");
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return 0;
+    const QDBusArgument arg = reply.arguments().value(0).value<QDBusArgument>();
+    unsigned long long bits = 0;
+    arg.beginArray();
+    for (int word = 0; !arg.atEnd(); ++word) {
+        quint32 w = 0;
+        arg >> w;
+        if (word < 2)
+            bits |= static_cast<unsigned long long>(w) << (32 * word);
+    }
+    arg.endArray();
+    return bits;
+}
+
+double Atspi::Value(const Ref& r, const char* which) const
+{
+    const QDBusMessage reply =
+        Call(r, "org.freedesktop.DBus.Properties", "Get", {"org.a11y.atspi.Value", which});
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return -1e9;
+    return reply.arguments().value(0).value<QDBusVariant>().variant().toDouble();
+}
+
+bool Atspi::SetValue(const Ref& r, double value) const
+{
+    const QDBusMessage reply =
+        Call(r, "org.freedesktop.DBus.Properties", "Set",
+             {"org.a11y.atspi.Value", "CurrentValue", QVariant::fromValue(QDBusVariant(value))});
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+bool Atspi::DoAction(const Ref& r) const
+{
+    const QDBusMessage reply = Call(r, "org.a11y.atspi.Action", "DoAction", {0});
+    return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().value(0).toBool();
+}
+
+void Atspi::Dump(const Ref& r, int depth) const
+{
+    for (const Ref& c : Children(r)) {
+        std::printf("     %*s%u \"%s\" (%s) states %llx\n", depth * 2, "", Role(c),
+                    Property(c, "Name").toUtf8().constData(),
+                    Property(c, "Description").toUtf8().constData(), States(c));
+        if (depth < 6)
+            Dump(c, depth + 1);
+    }
+}
+
+class FocusFollower : public QObject {
+    Q_OBJECT
+  public:
+    Ref last;
+  public Q_SLOTS:
+    void StateChanged(const QDBusMessage& m)
+    {
+        const QVariantList a = m.arguments();
+        if (a.value(0).toString() == "focused" && a.value(1).toInt() == 1)
+            last = {m.service(), m.path()};
+    }
+};
+
+void Atspi::FollowFocus() const
+{
+    if (follower_)
+        return;
+    follower_ = new FocusFollower;
+    QDBusConnection(bus_).connect(QString(), QString(), "org.a11y.atspi.Event.Object",
+                                  "StateChanged", follower_, SLOT(StateChanged(QDBusMessage)));
+    Call({"org.a11y.atspi.Registry", "/org/a11y/atspi/registry"}, "org.a11y.atspi.Registry",
+         "RegisterEvent", {"object:state-changed:focused"});
+}
+
+Ref Atspi::Focused() const
+{
+    QCoreApplication::processEvents();
+    return follower_ ? follower_->last : Ref{};
+}
+
 bool Atspi::FindApplication(const QString& caption, Ref& app, Ref& window) const
 {
     const Ref desktop{"org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root"};
@@ -232,3 +314,5 @@ std::string StartBuses(Processes& p, const std::string& display)
     std::printf("accessibility bus at %s\n", a11yAddress.c_str());
     return a11yAddress;
 }
+
+#include "atspi.moc"

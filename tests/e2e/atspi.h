@@ -46,6 +46,21 @@ class Atspi {
     unsigned Role(const Ref& r) const;
     QString Text(const Ref& r) const;
     Extents OnScreen(const Ref& r) const;
+    // The object's states as AT-SPI numbers them (kChecked...), one bit each.
+    unsigned long long States(const Ref& r) const;
+    bool Has(const Ref& r, unsigned state) const { return States(r) >> state & 1; }
+    // The Value interface of scroll and progress bars; Set answers whether the object took it.
+    double Value(const Ref& r, const char* which = "CurrentValue") const;
+    bool SetValue(const Ref& r, double value) const;
+    // Runs the object's first action (a press, a menu item's choice).
+    bool DoAction(const Ref& r) const;
+    // Asks the registry to send focus changes, and from then on keeps the last object that took
+    // the focus: a screen reader finds a context menu so, as it is no child of the application.
+    void FollowFocus() const;
+    Ref Focused() const;
+    // Every object below r, with its name, role and description, one a line: a failing check
+    // shows what the bus holds.
+    void Dump(const Ref& r, int depth = 0) const;
     // The application on the registry's desktop whose window bears the caption, and that window.
     bool FindApplication(const QString& caption, Ref& app, Ref& window) const;
     // The object below r whose description (the instance name) is the given one.
@@ -53,11 +68,20 @@ class Atspi {
 
   private:
     QDBusConnection bus_;
+    mutable class FocusFollower* follower_ = nullptr;
 };
 
 // Roles as AT-SPI numbers them.
-constexpr unsigned kFrame = 23, kPushButton = 43, kText = 61, kWindow = 69, kApplication = 75,
-                   kEntry = 79;
+constexpr unsigned kCheckBox = 7, kComboBox = 11, kFiller = 20, kFrame = 23, kImage = 27,
+                   kInternalFrame = 28, kLabel = 29, kList = 31, kListItem = 32, kMenu = 33,
+                   kMenuBar = 34, kMenuItem = 35, kPanel = 39, kPasswordText = 40, kPopupMenu = 41,
+                   kProgressBar = 42, kPushButton = 43, kRadioButton = 44, kScrollBar = 48,
+                   kText = 61, kWindow = 69, kApplication = 75, kEntry = 79;
+// States as AT-SPI numbers them: bit n of GetState's set.
+constexpr unsigned kActive = 1, kChecked = 4, kEditable = 7, kEnabled = 8, kFocusable = 11,
+                   kFocused = 12, kMultiSelectable = 18, kSelectable = 22, kSelected = 23,
+                   kSensitive = 24, kShowing = 25, kVisible = 30, kIndeterminate = 32,
+                   kCheckable = 41;
 
 QDBusConnection Connect(const std::string& address, const char* name);
 // Session bus, then the accessibility bus the launcher runs; their addresses go to every process

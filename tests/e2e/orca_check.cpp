@@ -185,13 +185,18 @@ class Session {
     // Forgets what Orca said so far: the next wait looks only at what comes after.
     void Mark() { mark_ = Spoken(debug_).size(); }
 
-    void Key(const char* keysym)
+    void Key(const char* keysym, bool shift = false)
     {
         const KeyCode code = XKeysymToKeycode(d_, XStringToKeysym(keysym));
         if (code == 0)
             Fail(std::string("no key ") + keysym);
+        const KeyCode shiftCode = XKeysymToKeycode(d_, XK_Shift_L);
+        if (shift)
+            XTestFakeKeyEvent(d_, shiftCode, True, 0);
         XTestFakeKeyEvent(d_, code, True, 0);
         XTestFakeKeyEvent(d_, code, False, 0);
+        if (shift)
+            XTestFakeKeyEvent(d_, shiftCode, False, 0);
         XFlush(d_);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
@@ -238,11 +243,19 @@ void AddNumbers(Session& s)
     s.WaitToHear("notification 8");
 }
 
-// Digits by Space and by Enter on the calculator's keys: the display is spoken after each.
+// The display's "0" on opening, then digits by Space and by Enter on the calculator's keys: the
+// display is spoken after each.
 void Calculator(Session& s)
 {
     s.WaitForWindow("مثال 23");
     s.WaitToHearOne({"مثال 23", "Edt_Result"}, 15000);
+    // The display is spoken with its whole value, its one character included, when the focus
+    // comes to it. (On opening, a busy machine may start Orca after the window took the focus.)
+    s.Key("Tab");
+    s.WaitToHear("7 push button");
+    s.Key("Tab", true);
+    s.WaitToHear("Edt_Result text");
+    s.WaitToHear("0 selected");
     s.Key("Tab");
     s.WaitToHear("7 push button");
     s.Key("space");

@@ -115,3 +115,43 @@ TEST_F(ScreenReader, BoxesAreNamedByTheLabelThatDescribesThem)
     form->Lbl_City->SetCaption(T("البلد"));
     EXPECT_EQ(NameOf(form->Edt_City->Widget()), "البلد");
 }
+
+// A screen reader reads a box by its runs of text attributes: the whole text is one run, so that
+// nothing of it (a one-character "0") is lost; the text is what the box shows, and it can be
+// edited through the reader.
+TEST_F(ScreenReader, AnEditBoxReadsAsOneRunOfItsWholeText)
+{
+    struct Case {
+        const char* text;
+        int length;
+    } cases[] = {{"0", 1}, {"", 0}, {"سعدون 12", 8}};
+    for (const Case& c : cases) {
+        form->Edt_Plain->SetText(T(c.text));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(form->Edt_Plain->Widget());
+        ASSERT_NE(a, nullptr);
+        QAccessibleTextInterface* text = a->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), c.text);
+        for (int offset : {0, c.length / 2, c.length}) {
+            int start = -2, end = -2;
+            text->attributes(offset, &start, &end);
+            EXPECT_EQ(start, 0) << c.text << " at " << offset;
+            EXPECT_EQ(end, c.length) << c.text << " at " << offset;
+        }
+        int start = 0, end = 0;
+        text->attributes(c.length + 1, &start, &end);
+        EXPECT_EQ(start, -1) << "past the end of " << c.text;
+        EXPECT_EQ(a->text(QAccessible::Value).toStdString(), c.text);
+        EXPECT_TRUE(a->state().editable);
+        EXPECT_EQ(a->role(), QAccessible::EditableText);
+    }
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(form->Edt_Plain->Widget());
+    a->editableTextInterface()->insertText(0, "ab");
+    a->editableTextInterface()->replaceText(1, 2, "x");
+    EXPECT_EQ(Utf8(form->Edt_Plain->Text()), "axسعدون 12");
+    // A character has its place inside the box.
+    const QRect box(form->Edt_Plain->Widget()->mapToGlobal(QPoint(0, 0)),
+                    form->Edt_Plain->Widget()->size());
+    EXPECT_TRUE(box.contains(a->textInterface()->characterRect(0))) << "the first character";
+    EXPECT_FALSE(a->textInterface()->characterRect(99).isValid());
+}
