@@ -1,53 +1,84 @@
-// Start-up of a lesson program against the minimal Qt Widgets window, in one run on one private
-// X server: each is started until its window is shown, then closed as the close box does.
-// Prints the median times, the peak memory of each, and the ratios.
+// Start-up of every lesson program against the minimal Qt Widgets window, in one run on one
+// private X server. Each start is timed from the fork to the X server's MapNotify of the
+// program's first top-level window (no polling: the bench listens on the root window), and the
+// peak memory is the process's VmHWM at that moment. A program and the minimal window (given
+// the program's caption) are started in turn, many times; the table shows the medians and the
+// ratios.
 //
-// startup_bench [ROUNDS]
+// startup_bench [ROUNDS] [PROGRAM...]
 #include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <poll.h>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <vector>
 
 #include "xsession.h"
 
 namespace {
+using Clock = std::chrono::steady_clock;
+
 struct Sample {
-    double shownMs, endedMs;
+    double shownMs;
     long peakKiB;
 };
 
-Sample StartAndClose(Display* d, const std::string& display, const std::string& path,
-                     const std::string& caption)
+long PeakKiB(pid_t pid)
 {
-    const auto t0 = std::chrono::steady_clock::now();
-    const pid_t pid = Spawn({path}, display);
-    Window w = 0;
-    if (!WaitFor([&] { return (w = FindWindow(d, caption)) != 0; }, 15000))
-        Fail("no window \"" + caption + "\" from " + path);
-    const auto t1 = std::chrono::steady_clock::now();
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = w;
-    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = long(XInternAtom(d, "WM_DELETE_WINDOW", False));
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, w, False, NoEventMask, &e);
-    XFlush(d);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    const auto t2 = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        Fail(path + " did not end cleanly");
-    auto ms = [](auto a, auto b) {
-        return std::chrono::duration<double, std::milli>(b - a).count();
-    };
-    return {ms(t0, t1), ms(t0, t2), usage.ru_maxrss};
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+pid_t PidOf(Display* d, Window w)
+{
+    const auto v = Property(d, w, "_NET_WM_PID", XA_CARDINAL);
+    return v.empty() ? 0 : pid_t(v[0]);
+}
+
+// Waits for the X server's report that a top-level window of pid was mapped.
+bool WaitForMap(Display* d, pid_t pid, int ms)
+{
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        while (XPending(d)) {
+            XEvent e;
+            XNextEvent(d, &e);
+            if (e.type == MapNotify && !e.xmap.override_redirect && PidOf(d, e.xmap.window) == pid)
+                return true;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+        if (left <= 0)
+            return false;
+        pollfd p{ConnectionNumber(d), POLLIN, 0};
+        poll(&p, 1, int(left));
+    }
+}
+
+Sample Start(Display* d, const std::string& display, const std::vector<std::string>& argv)
+{
+    XSync(d, True); // events of earlier starts are dropped
+    const auto t0 = Clock::now();
+    const pid_t pid = Spawn(argv, display);
+    const bool mapped = WaitForMap(d, pid, 15000);
+    const auto t1 = Clock::now();
+    const long peak = mapped ? PeakKiB(pid) : 0;
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    if (!mapped)
+        Fail("no window from " + argv[0]);
+    return {std::chrono::duration<double, std::milli>(t1 - t0).count(), peak};
 }
 
 double Median(std::vector<double> v)
@@ -55,11 +86,36 @@ double Median(std::vector<double> v)
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
+
+struct Program {
+    std::string name, path, caption;
+};
+
+// every program of the build, with the caption of its main window
+std::vector<Program> Programs()
+{
+    std::vector<Program> out = {
+#include "startup_programs.inc"
+    };
+    std::sort(out.begin(), out.end(), [](auto& x, auto& y) { return x.name < y.name; });
+    return out;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    int rounds = 31;
+    std::vector<std::string> only;
+    for (int i = 1; i < argc; ++i) {
+        if (std::isdigit(static_cast<unsigned char>(argv[i][0])))
+            rounds = std::max(1, std::atoi(argv[i]));
+        else
+            only.push_back(argv[i]);
+    }
+    // the programs' runtime folder, as a desktop session gives one
+    char runtimeDir[] = "/tmp/startup-bench-XXXXXX";
+    if (mkdtemp(runtimeDir))
+        setenv("XDG_RUNTIME_DIR", runtimeDir, 1);
     pid_t xvfb = 0;
     int code = 0;
     try {
@@ -67,33 +123,40 @@ int main(int argc, char** argv)
         Display* d = XOpenDisplay(display.c_str());
         if (!d)
             Fail("cannot open " + display);
-        struct Program {
-            const char* label;
-            std::string path, caption;
-            std::vector<double> shown, ended;
-            long peak = 0;
-        } programs[] = {{"print-name", LESSON_PROGRAM, "مثال 1", {}, {}},
-                        {"minimal Qt window", MINIMAL_PROGRAM, "minimal", {}, {}}};
-        for (Program& p : programs) // one start each to warm the caches
-            StartAndClose(d, display, p.path, p.caption);
-        for (int i = 0; i < rounds; ++i)
-            for (Program& p : programs) {
-                const Sample s = StartAndClose(d, display, p.path, p.caption);
-                p.shown.push_back(s.shownMs);
-                p.ended.push_back(s.endedMs);
-                p.peak = std::max(p.peak, s.peakKiB);
-            }
-        std::printf("%-20s %12s %12s %12s\n", "program", "shown (ms)", "closed (ms)", "peak (KiB)");
-        for (const Program& p : programs)
-            std::printf("%-20s %12.1f %12.1f %12ld\n", p.label, Median(p.shown), Median(p.ended),
-                        p.peak);
-        const Program &lesson = programs[0], &minimal = programs[1];
-        std::printf("ratio                %12.3f %12.3f %12.3f\n",
-                    Median(lesson.shown) / Median(minimal.shown),
-                    Median(lesson.ended) / Median(minimal.ended),
-                    double(lesson.peak) / double(minimal.peak));
+        XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
         std::printf(
-            "goal: time ratio at most 1.15, peak memory within 10%% of the minimal program\n");
+            "start-up from the fork to the mapped window: medians of %d alternating starts\n",
+            rounds);
+        std::printf("%-18s %9s %9s %7s %10s %10s %7s\n", "program", "ms", "minimal", "ratio",
+                    "peak KiB", "minimal", "ratio");
+        double worstTime = 0, worstPeak = 0;
+        for (const Program& p : Programs()) {
+            if (!only.empty() && std::find(only.begin(), only.end(), p.name) == only.end())
+                continue;
+            const std::vector<std::string> lesson{p.path}, minimal{MINIMAL_PROGRAM, p.caption};
+            Start(d, display, lesson); // warms the caches
+            Start(d, display, minimal);
+            std::vector<double> lt, mt, lp, mp;
+            for (int i = 0; i < rounds; ++i) {
+                const bool lessonFirst = i % 2 == 0;
+                const Sample a = Start(d, display, lessonFirst ? lesson : minimal);
+                const Sample b = Start(d, display, lessonFirst ? minimal : lesson);
+                const Sample& l = lessonFirst ? a : b;
+                const Sample& m = lessonFirst ? b : a;
+                lt.push_back(l.shownMs);
+                mt.push_back(m.shownMs);
+                lp.push_back(double(l.peakKiB));
+                mp.push_back(double(m.peakKiB));
+            }
+            const double tr = Median(lt) / Median(mt), pr = Median(lp) / Median(mp);
+            worstTime = std::max(worstTime, tr);
+            worstPeak = std::max(worstPeak, pr);
+            std::printf("%-18s %9.1f %9.1f %7.3f %10.0f %10.0f %7.3f\n", p.name.c_str(), Median(lt),
+                        Median(mt), tr, Median(lp), Median(mp), pr);
+            std::fflush(stdout);
+        }
+        std::printf("worst: start-up %.3f, peak memory %.3f (goal: both at most 1.05)\n", worstTime,
+                    worstPeak);
         XCloseDisplay(d);
     } catch (int) {
         code = 1;
@@ -102,5 +165,6 @@ int main(int argc, char** argv)
         kill(xvfb, SIGTERM);
         waitpid(xvfb, nullptr, 0);
     }
+    std::filesystem::remove_all(runtimeDir);
     return code;
 }

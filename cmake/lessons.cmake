@@ -82,6 +82,9 @@ function(add_lesson NAME)
   add_library(${windows} STATIC ${L_SOURCES} ${generated})
   target_include_directories(${windows} PUBLIC ${gen} ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${windows} PUBLIC shell)
+  # A lesson's code modules and generated windows compile as one unit: they read the same
+  # window-library headers.
+  set_target_properties(${windows} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
 
   if(NOT L_NO_PROGRAM)
     set_property(GLOBAL APPEND PROPERTY LESSON_PROGRAMS ${NAME})

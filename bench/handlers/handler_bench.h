@@ -1,0 +1,111 @@
+#pragma once
+// What the handler benchmarks share: the lesson's real windows on the offscreen platform (or the
+// display, when one is set), a press of a real button timed until the window has shown what the
+// handler did, and one row of the handler table per measurement.
+#include <QApplication>
+#include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "shell/program.h"
+#include "ui/forms.h"
+#include "ui/stdctrls.h"
+
+namespace bench {
+
+inline void Prepare()
+{
+    if (!std::getenv("DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+}
+
+struct Platform {
+    Platform() { Prepare(); }
+};
+
+// The lesson's windows, the main one shown and painted.
+class Lesson : Platform {
+  public:
+    Lesson(int& argc, char** argv) : program_(argc, argv, ProgramIcon::Window)
+    {
+        CreateLessonWindows();
+        Application->MainForm()->Show();
+        QApplication::processEvents();
+    }
+    ~Lesson() { Application->DestroyForms(); }
+
+  private:
+    Program program_;
+};
+
+// Runs the action, lets every event it left (texts and lines waiting to be shown, repaints) run,
+// and paints the main window; returns the milliseconds all of it took.
+template <class F> double TimeMs(F action)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    action();
+    QApplication::processEvents();
+    if (TForm* main = Application->MainForm())
+        main->Widget()->repaint();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+inline double PressMs(TButton* b)
+{
+    return TimeMs([b] { b->Click(); });
+}
+
+// The median of several presses.
+template <class F> double MedianMs(int times, F action)
+{
+    std::vector<double> v;
+    for (int i = 0; i < times; ++i)
+        v.push_back(TimeMs(action));
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+inline long ResidentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+inline int& Failures()
+{
+    static int n = 0;
+    return n;
+}
+
+// One row of the handler table; budget 0 means the handler pauses on purpose (reported only).
+inline void Row(const char* program, const std::string& handler, double ms, double budgetMs,
+                const std::string& note = "")
+{
+    const bool ok = budgetMs <= 0 || ms <= budgetMs;
+    if (!ok)
+        ++Failures();
+    char budget[32];
+    if (budgetMs > 0)
+        std::snprintf(budget, sizeof budget, "%.0f", budgetMs);
+    else
+        std::snprintf(budget, sizeof budget, "-");
+    std::printf("%-16s %-36s %10.2f %7s %4s  %s\n", program, handler.c_str(), ms, budget,
+                ok ? "ok" : "OVER", note.c_str());
+    std::fflush(stdout);
+}
+
+inline int Result()
+{
+    return Failures() == 0 ? 0 : 1;
+}
+
+} // namespace bench
