@@ -1,10 +1,3 @@
-// g++ 12 at -O3 reports an overlapping memcpy inside std::string's inlined appends here
-// (-Wrestrict, GCC bug 105329); the copies never overlap. Only that compiler is told to keep
-// quiet about that one diagnostic, before the headers whose code it reports.
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
-
 #include "runtime/convert.h"
 
 #include <algorithm>

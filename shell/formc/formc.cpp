@@ -81,8 +81,11 @@ int main(int argc, char** argv)
     const std::string header = outDir + "/" + stem + "_form.h";
     const std::string source = outDir + "/" + stem + "_form.cpp";
     std::string depfile = DepfileName(header) + " " + DepfileName(source) + ":";
-    for (const std::string& picture : g.pictures)
-        depfile += " " + DepfileName(folder + picture);
+    // Appended in two steps: g++ 12 warns falsely on " " + string at -O3 (GCC bug 105329).
+    for (const std::string& picture : g.pictures) {
+        depfile += ' ';
+        depfile += DepfileName(folder + picture);
+    }
     for (const auto& [file, content] : {std::pair{header, g.header}, std::pair{source, g.source},
                                         std::pair{outDir + "/" + stem + "_form.d", depfile + "\n"}})
         if (!WriteFile(file, content)) {
