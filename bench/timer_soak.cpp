@@ -67,20 +67,6 @@ void ClickAt(Display* d, Window w, int x, int y)
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
 }
 
-void Close(Display* d, Window w)
-{
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = w;
-    e.xclient.message_type = XInternAtom(d, "_NET_CLOSE_WINDOW", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = CurrentTime;
-    e.xclient.data.l[1] = 2;
-    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &e);
-    XFlush(d);
-}
-
 // Three solid pictures of their own colours for animation's Pics/ folder.
 void WritePictures(const QString& folder)
 {
@@ -148,7 +134,7 @@ int Run(int seconds)
 
     int code = 0;
     for (Watched& p : programs) {
-        Close(p.d, p.window);
+        PressCloseBox(p.d, p.window);
         int status = 0;
         if (!WaitFor([&] { return waitpid(p.pid, &status, WNOHANG) == p.pid; }, 10000)) {
             kill(p.pid, SIGKILL);

@@ -64,16 +64,7 @@ int Run(const std::string& path, const std::string& caption)
         Fail(buf);
     }
 
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = window;
-    e.xclient.message_type = XInternAtom(d, "_NET_CLOSE_WINDOW", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = CurrentTime;
-    e.xclient.data.l[1] = 2;
-    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &e);
-    XFlush(d);
+    PressCloseBox(d, window);
     int status = 0;
     if (!WaitFor([&] { return waitpid(program, &status, WNOHANG) == program; }, 10000))
         Fail("the program did not end when its window was closed");

@@ -22,6 +22,9 @@ std::string Title(Display* d, Window w);
 // lists, or among the root's children where there is no window manager; 0 if none.
 Window FindWindow(Display* d, const std::string& caption);
 
+// Asks the window manager to close the window, as its close box does.
+void PressCloseBox(Display* d, Window w);
+
 // Waits until a window manager runs and manages new windows: a probe window of our own is
 // mapped until the manager has framed it. Returns false when none did within the time.
 bool WaitForWindowManager(Display* d, int ms);
