@@ -40,7 +40,7 @@ inline std::string PackRows(const std::vector<std::vector<std::uint32_t>>& rows,
     return out;
 }
 
-struct BmpSpec {
+struct BmpLayout {
     std::int32_t width = 2, height = 2; // a negative height stores the rows top down
     int bpp = 24;
     std::uint32_t compression = 0;
@@ -52,7 +52,7 @@ struct BmpSpec {
     std::int64_t offBits = -1; // -1: right after the table
 };
 
-inline std::string MakeBmp(const BmpSpec& s)
+inline std::string MakeBmp(const BmpLayout& s)
 {
     std::string dib;
     Put32(dib, s.headerSize);

@@ -90,9 +90,9 @@ inline std::vector<BitmapVariant> BitmapVariants()
     std::vector<std::uint32_t> palette16(16, 0x123456);
     for (std::size_t i = 0; i < 4; ++i)
         palette16[i] = palette[i];
-    BmpSpec rle{.bpp = 8, .compression = 1, .palette = palette};
+    BmpLayout rle{.bpp = 8, .compression = 1, .palette = palette};
     rle.pixels = std::string("\x01\x02\x01\x03\x00\x00\x01\x00\x01\x01\x00\x01", 12);
-    BmpSpec rle4{.bpp = 4, .compression = 2, .palette = palette};
+    BmpLayout rle4{.bpp = 4, .compression = 2, .palette = palette};
     rle4.pixels = std::string("\x02\x23\x00\x00\x02\x01\x00\x01", 8);
     auto rgb = [](std::uint32_t r, std::uint32_t g, std::uint32_t b, int rs, int gs, int bs) {
         return std::vector<std::vector<std::uint32_t>>{
@@ -202,8 +202,8 @@ inline std::vector<BrokenFile> BrokenFiles()
         {"header-only.bmp", SampleBmp().substr(0, 30), bmpError},
         {"truncated.bmp", SampleBmp().substr(0, SampleBmp().size() - 10), bmpError},
     };
-    auto bmp = [&](const char* name, BmpSpec spec) {
-        files.push_back({name, MakeBmp(spec), bmpError});
+    auto bmp = [&](const char* name, BmpLayout layout) {
+        files.push_back({name, MakeBmp(layout), bmpError});
     };
     const std::string pixels8 = PackRows({{0, 1}, {1, 0}}, 8);
     bmp("huge.bmp", {.width = 100000, .height = 100000, .pixels = pixels8});
