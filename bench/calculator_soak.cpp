@@ -124,13 +124,7 @@ struct Model {
 int main(int argc, char** argv)
 {
     const soak::Arguments args(argc, argv);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    PrepareToolkit();
-    QApplication app(argc, argv);
-    StartShell("calculator", ProgramIcon::Window);
-    CreateLessonWindows();
-    Application->MainForm()->Show();
-    QCoreApplication::processEvents();
+    bench::Lesson lesson(argc, argv);
     TFrm_Main* f = Frm_Main;
     auto* edit = static_cast<QLineEdit*>(f->Edt_Result->Widget());
 
@@ -166,12 +160,12 @@ int main(int argc, char** argv)
     std::mt19937 random(args.seed);
     soak::Watchdog watchdog;
     long errors = 0, refused = 0, operations = 0, results = 0;
-    const long startKb = soak::ResidentKb();
+    const long startKb = bench::ResidentKiB();
     const auto start = std::chrono::steady_clock::now();
     for (long step = 0; step < args.steps; ++step) {
         watchdog.Step(step);
         if (step % 20000 == 0)
-            std::printf("step %6ld: %ld kB\n", step, soak::ResidentKb());
+            std::printf("step %6ld: %ld kB\n", step, bench::ResidentKiB());
         model.error = model.refused = false;
         const size_t pick = random() % (deleteFirst + 1);
         std::vector<soak::Box> boxes;
@@ -225,7 +219,6 @@ int main(int argc, char** argv)
                 "operations, %ld results, %ld error boxes, %ld refused divisions; memory %ld kB "
                 "at the start, %ld kB at the end\n",
                 args.steps, args.seed, seconds, operations, results, errors, refused, startKb,
-                soak::ResidentKb());
-    delete Application;
+                bench::ResidentKiB());
     return 0;
 }

@@ -7,19 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/lesson_bench.h"
 #include "main.h"
 #include "runtime/cp1256.h"
-#include "shell/program.h"
 #include "ui/dialogs.h"
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    PrepareToolkit();
-    QApplication app(argc, argv);
-    StartShell("string-functions", ProgramIcon::Window);
-    CreateLessonWindows();
-    Application->MainForm()->Show();
+    bench::Lesson lesson(argc, argv);
     TButton* buttons[] = {Frm_Main->Btn_Rev, Frm_Main->Button1, Frm_Main->Btn_WC,
                           Frm_Main->Btn_Concat};
     for (const char* letter : {"a", "ب"}) {
@@ -57,6 +52,5 @@ int main(int argc, char** argv)
         ShowErrorBox(text);
         std::printf("error box    %6d Arabic letters  %8.1f ms\n", n, shown);
     }
-    delete Application;
     return 0;
 }

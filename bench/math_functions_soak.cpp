@@ -81,13 +81,7 @@ Text RandomInput(std::mt19937& random)
 int main(int argc, char** argv)
 {
     const soak::Arguments args(argc, argv);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    PrepareToolkit();
-    QApplication app(argc, argv);
-    StartShell("math-functions", ProgramIcon::Window);
-    CreateLessonWindows();
-    Application->MainForm()->Show();
-    QCoreApplication::processEvents();
+    bench::Lesson lesson(argc, argv);
     TFrm_Main* f = Frm_Main;
 
     // Each button: where its result goes, and what the library gives for the inputs.
@@ -206,12 +200,12 @@ int main(int argc, char** argv)
     std::mt19937 random(args.seed);
     soak::Watchdog watchdog;
     long presses = 0, typed = 0, errors = 0;
-    const long startKb = soak::ResidentKb();
+    const long startKb = bench::ResidentKiB();
     const auto start = std::chrono::steady_clock::now();
     for (long step = 0; step < args.steps; ++step) {
         watchdog.Step(step);
         if (step % 20000 == 0)
-            std::printf("step %6ld: %ld kB\n", step, soak::ResidentKb());
+            std::printf("step %6ld: %ld kB\n", step, bench::ResidentKiB());
         if (random() % 3 == 0) {
             // A new input, typed over the old one as a learner does.
             TEdit* input = inputs[random() % std::size(inputs)];
@@ -262,7 +256,6 @@ int main(int argc, char** argv)
                 "%ld presses (%ld of them error boxes), %ld inputs typed; memory %ld kB at the "
                 "start, %ld kB at the end\n",
                 args.steps, args.seed, seconds, presses, errors, typed, startKb,
-                soak::ResidentKb());
-    delete Application;
+                bench::ResidentKiB());
     return 0;
 }

@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "bench/lesson_bench.h"
 #include "runtime/cp1256.h"
-#include "shell/program.h"
 
 namespace soak {
 
@@ -103,18 +103,5 @@ struct Arguments {
             seed = unsigned(std::strtoul(argv[2], nullptr, 10));
     }
 };
-
-inline long ResidentKb()
-{
-    FILE* f = std::fopen("/proc/self/status", "r");
-    long kb = -1;
-    char line[256];
-    while (f && std::fgets(line, sizeof line, f))
-        if (std::string(line).rfind("VmRSS:", 0) == 0)
-            kb = std::atol(line + 6);
-    if (f)
-        std::fclose(f);
-    return kb;
-}
 
 } // namespace soak

@@ -22,12 +22,7 @@ bool ComesBefore(const Text& a, const Text& b)
 
 Integer TComboStrings::PlaceOf(const Text& s) const
 {
-    if (!combo_->SortedItems())
-        return Count();
-    Integer place = Count();
-    while (place > 0 && ComesBefore(s, Strings(place - 1)))
-        --place;
-    return place;
+    return !combo_->SortedItems() ? Count() : SortedPlace(s, ComesBefore);
 }
 
 void TComboStrings::Inserted(Integer index)

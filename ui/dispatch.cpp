@@ -53,24 +53,6 @@ void RunWaiting()
             action();
     });
 }
-} // namespace
-
-void SetErrorReporter(TErrorReporter reporter)
-{
-    Reporter() = std::move(reporter);
-}
-
-bool InHandler()
-{
-    return depth > 0;
-}
-
-bool Holding()
-{
-    return holding > 0;
-}
-
-namespace {
 bool Run(const std::function<void()>& handler)
 {
     struct Depth {
@@ -90,6 +72,21 @@ bool Run(const std::function<void()>& handler)
     return false;
 }
 } // namespace
+
+void SetErrorReporter(TErrorReporter reporter)
+{
+    Reporter() = std::move(reporter);
+}
+
+bool InHandler()
+{
+    return depth > 0;
+}
+
+bool Holding()
+{
+    return holding > 0;
+}
 
 bool Dispatch(const std::function<void()>& handler)
 {

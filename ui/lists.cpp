@@ -48,12 +48,7 @@ static bool SortsBefore(const Text& a, const Text& b)
 
 Integer TListBoxStrings::PlaceOf(const Text& s) const
 {
-    if (!box_->sorted_)
-        return Count();
-    Integer place = Count();
-    while (place > 0 && SortsBefore(s, Strings(place - 1)))
-        --place;
-    return place;
+    return !box_->sorted_ ? Count() : SortedPlace(s, SortsBefore);
 }
 
 void TListBoxStrings::Inserted(Integer index)

@@ -57,3 +57,11 @@ void TStrings::Assign(const std::vector<Text>& items)
     for (const Text& s : items)
         Add(s);
 }
+
+Integer TStrings::SortedPlace(const Text& s, bool (*before)(const Text&, const Text&)) const
+{
+    Integer place = Count();
+    while (place > 0 && before(s, Strings(place - 1)))
+        --place;
+    return place;
+}

@@ -36,6 +36,8 @@ class TStrings {
   protected:
     // Where Add puts a new text: at the end, unless the list keeps an order of its own.
     virtual Integer PlaceOf(const Text& /*s*/) const { return Count(); }
+    // Where a text goes in a list kept in the order `before` gives: after its equals.
+    Integer SortedPlace(const Text& s, bool (*before)(const Text&, const Text&)) const;
     // Hooks for the control that shows the list; called after the list has changed.
     virtual void Inserted(Integer /*index*/) {}
     virtual void Deleted(Integer /*index*/) {}

@@ -12,36 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/program.h"
+#include "bench/lesson_bench.h"
 #include "ui/forms.h"
 #include "ui/stdctrls.h"
 
 namespace bench {
-
-inline void Prepare()
-{
-    if (!std::getenv("DISPLAY"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-}
-
-struct Platform {
-    Platform() { Prepare(); }
-};
-
-// The lesson's windows, the main one shown and painted.
-class Lesson : Platform {
-  public:
-    Lesson(int& argc, char** argv) : program_(argc, argv, ProgramIcon::Window)
-    {
-        CreateLessonWindows();
-        Application->MainForm()->Show();
-        QApplication::processEvents();
-    }
-    ~Lesson() { Application->DestroyForms(); }
-
-  private:
-    Program program_;
-};
 
 // Runs the action, lets every event it left (texts and lines waiting to be shown, repaints) run,
 // and paints the main window; returns the milliseconds all of it took.
@@ -68,16 +43,6 @@ template <class F> double MedianMs(int times, F action)
         v.push_back(TimeMs(action));
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
-}
-
-inline long ResidentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    return 0;
 }
 
 inline int& Failures()

@@ -145,10 +145,7 @@ class Reader {
     }
     void Key(const char* keysym) const
     {
-        const KeyCode code = XKeysymToKeycode(d_, XStringToKeysym(keysym));
-        XTestFakeKeyEvent(d_, code, True, 0);
-        XTestFakeKeyEvent(d_, code, False, 0);
-        XFlush(d_);
+        PressKey(d_, XKeysymToKeycode(d_, XStringToKeysym(keysym)));
     }
     // The items of the menu bar, and of their menus, by caption.
     void ExpectMenuBar(const std::vector<QString>& want) const

@@ -116,16 +116,9 @@ void TypeText(Display* d, const std::string& text)
         const KeySym sym = c == ' ' ? XK_space : XStringToKeysym(std::string(1, c).c_str());
         KeyCode code = XKeysymToKeycode(d, sym);
         const bool shift = code && XkbKeycodeToKeysym(d, code, 0, 0) != sym;
-        const KeyCode shiftCode = XKeysymToKeycode(d, XK_Shift_L);
         if (!code)
             Fail(std::string("no key for '") + c + "'");
-        if (shift)
-            XTestFakeKeyEvent(d, shiftCode, True, 0);
-        XTestFakeKeyEvent(d, code, True, 0);
-        XTestFakeKeyEvent(d, code, False, 0);
-        if (shift)
-            XTestFakeKeyEvent(d, shiftCode, False, 0);
-        XFlush(d);
+        PressKey(d, code, shift);
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -218,10 +211,7 @@ int Run(int argc, char** argv, Processes& p)
             if (!WaitFor([&] { return (box = FindWindow(d, title)) != 0; }, 5000))
                 Fail("no message box titled \"" + title + "\" opened");
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            const KeyCode ret = XKeysymToKeycode(d, XK_Return);
-            XTestFakeKeyEvent(d, ret, True, 0);
-            XTestFakeKeyEvent(d, ret, False, 0);
-            XFlush(d);
+            PressKey(d, XKeysymToKeycode(d, XK_Return));
             if (!WaitFor([&] { return FindWindow(d, title) == 0; }, 5000))
                 Fail("the message box \"" + title + "\" stayed open");
         } else if (action == "shot" && i + 1 < argc) {

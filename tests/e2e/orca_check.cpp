@@ -190,14 +190,7 @@ class Session {
         const KeyCode code = XKeysymToKeycode(d_, XStringToKeysym(keysym));
         if (code == 0)
             Fail(std::string("no key ") + keysym);
-        const KeyCode shiftCode = XKeysymToKeycode(d_, XK_Shift_L);
-        if (shift)
-            XTestFakeKeyEvent(d_, shiftCode, True, 0);
-        XTestFakeKeyEvent(d_, code, True, 0);
-        XTestFakeKeyEvent(d_, code, False, 0);
-        if (shift)
-            XTestFakeKeyEvent(d_, shiftCode, False, 0);
-        XFlush(d_);
+        PressKey(d_, code, shift);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
     void WaitForWindow(const std::string& caption)

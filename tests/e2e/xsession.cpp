@@ -1,5 +1,6 @@
 #include "xsession.h"
 
+#include <X11/extensions/XTest.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -160,5 +161,17 @@ void PressCloseBox(Display* d, Window w)
     e.xclient.data.l[1] = 2;
     XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask,
                &e);
+    XFlush(d);
+}
+
+void PressKey(Display* d, KeyCode code, bool shift)
+{
+    const KeyCode shiftCode = XKeysymToKeycode(d, XK_Shift_L);
+    if (shift)
+        XTestFakeKeyEvent(d, shiftCode, True, 0);
+    XTestFakeKeyEvent(d, code, True, 0);
+    XTestFakeKeyEvent(d, code, False, 0);
+    if (shift)
+        XTestFakeKeyEvent(d, shiftCode, False, 0);
     XFlush(d);
 }

@@ -22,6 +22,9 @@ std::string Title(Display* d, Window w);
 // lists, or among the root's children where there is no window manager; 0 if none.
 Window FindWindow(Display* d, const std::string& caption);
 
+// Presses and releases one key, with Shift held when asked, as a keyboard does.
+void PressKey(Display* d, KeyCode code, bool shift = false);
+
 // Asks the window manager to close the window, as its close box does.
 void PressCloseBox(Display* d, Window w);
 
