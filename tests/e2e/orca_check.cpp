@@ -88,8 +88,12 @@ std::vector<std::string> Spoken(const std::string& debugFile)
         const auto at = line.find(mark);
         if (at == std::string::npos)
             continue;
+        // The text ends where Orca's voice settings begin: 'text.'{'established': False}
         const auto begin = at + mark.size();
-        out.push_back(line.substr(begin, line.rfind('\'') - begin));
+        auto end = line.rfind("{'");
+        end = line.rfind('\'', end == std::string::npos ? std::string::npos : end - 1);
+        out.push_back(line.substr(begin, end == std::string::npos || end < begin ? std::string::npos
+                                                                                 : end - begin));
     }
     return out;
 }
@@ -263,7 +267,7 @@ void Calculator(Session& s)
 void GradeCheck(Session& s)
 {
     s.WaitForWindow("مثال 5");
-    s.WaitToHearOne({"مثال 5 frame", "Edt_"}, 15000);
+    s.WaitToHearOne({"مثال 5 frame", "IF push button"}, 15000);
     s.Mark();
     s.Key("Tab"), s.Key("Tab");
     s.WaitToHear("ادخل المعدل هنا");
