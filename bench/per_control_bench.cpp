@@ -1,0 +1,117 @@
+// What the window library adds to each control: a window of N buttons and N edit boxes with
+// Arabic captions, built through the library as a handler builds one at run time, against the
+// same widgets written straight in Qt Widgets, for growing N. Each build is timed from the first
+// widget to the shown and painted window; the table gives medians, the cost per control of each
+// and their ratio, which must not grow with N.
+//
+// per_control_bench [ROUNDS]   (offscreen unless DISPLAY is set)
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "lesson_bench.h"
+#include "runtime/cp1256.h"
+#include "ui/stdctrls.h"
+
+namespace {
+const char* const kCaption = "اطبع الاسم";
+const Text kText = "اطبع الاسم"_t;
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Milliseconds from the first widget to the painted window, the window freed afterwards.
+template <class Build> double Time(Build build)
+{
+    QElapsedTimer clock;
+    clock.start();
+    auto done = build();
+    QApplication::processEvents();
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    done();
+    QApplication::processEvents();
+    return ms;
+}
+
+auto ThroughTheLibrary(int n)
+{
+    return [n] {
+        TForm* form = new TForm(nullptr);
+        form->SetCaption(kText);
+        form->SetBiDiMode(bdRightToLeft);
+        form->SetBounds(0, 0, 696, 480 + 16 * n);
+        for (int i = 0; i < n; ++i) {
+            TButton* button = new TButton(form);
+            button->SetParent(form);
+            button->SetBounds(304, 8 + 16 * i, 75, 25);
+            button->SetCaption(kText);
+            TEdit* edit = new TEdit(form);
+            edit->SetParent(form);
+            edit->SetBounds(80, 8 + 16 * i, 121, 21);
+            edit->SetText(" "_t);
+        }
+        form->Show();
+        return [form] { delete form; };
+    };
+}
+
+auto StraightInQt(int n)
+{
+    return [n] {
+        auto* window = new QWidget;
+        window->setWindowTitle(QString::fromUtf8(kCaption));
+        window->setGeometry(0, 0, 696, 480 + 16 * n);
+        window->setLayoutDirection(Qt::RightToLeft);
+        for (int i = 0; i < n; ++i) {
+            auto* button = new QPushButton(QString::fromUtf8(kCaption), window);
+            button->setGeometry(304, 8 + 16 * i, 75, 25);
+            auto* edit = new QLineEdit(QStringLiteral(" "), window);
+            edit->setGeometry(80, 8 + 16 * i, 121, 21);
+        }
+        window->show();
+        return [window] { delete window; };
+    };
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bench::Prepare();
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    Program program(argc, argv, ProgramIcon::Window);
+    Time(ThroughTheLibrary(4)); // the fonts and the style, loaded once for both
+    Time(StraightInQt(4));
+    std::printf("a window of N buttons and N edit boxes, shown and painted: medians of %d builds\n",
+                rounds);
+    std::printf("%6s %12s %12s %16s %16s %7s\n", "N", "library ms", "Qt ms", "library us/ctl",
+                "Qt us/ctl", "ratio");
+    double worst = 0;
+    const double base[2] = {Median({Time(ThroughTheLibrary(1)), Time(ThroughTheLibrary(1)),
+                                    Time(ThroughTheLibrary(1))}),
+                            Median({Time(StraightInQt(1)), Time(StraightInQt(1)),
+                                    Time(StraightInQt(1))})};
+    for (int n : {10, 40, 160, 640}) {
+        std::vector<double> ours, qt;
+        for (int i = 0; i < rounds; ++i) {
+            ours.push_back(Time(ThroughTheLibrary(n)));
+            qt.push_back(Time(StraightInQt(n)));
+        }
+        // the cost of a control: the growth over a window of one pair, per control
+        const double o = Median(ours), q = Median(qt);
+        const double perOurs = (o - base[0]) * 1000 / (2 * (n - 1));
+        const double perQt = (q - base[1]) * 1000 / (2 * (n - 1));
+        worst = std::max(worst, perOurs / perQt);
+        std::printf("%6d %12.2f %12.2f %16.1f %16.1f %7.2f\n", n, o, q, perOurs, perQt,
+                    perOurs / perQt);
+    }
+    std::printf("worst ratio of a control's cost: %.2f\n", worst);
+    Application->DestroyForms();
+    return 0;
+}
