@@ -75,3 +75,10 @@ int Program::Run()
     delete Application; // destroys every window before the toolkit goes
     return code;
 }
+
+int RunLessonProgram(int argc, char** argv, ProgramIcon icon, void (*createWindows)())
+{
+    Program program(argc, argv, icon);
+    createWindows();
+    return program.Run();
+}

@@ -3,9 +3,8 @@
 // title, the error box, then the lesson's windows in their order and the event loop.
 #include <string>
 
+#include "shell/run.h"
 #include "ui/forms.h"
-
-enum class ProgramIcon { Numbers, Window };
 
 // Everything before the first window: call before any QApplication exists.
 void PrepareToolkit();
@@ -16,8 +15,6 @@ void StartShell(const std::string& programPath, ProgramIcon icon);
 // ".", every character after the first in lower case.
 Text ApplicationTitle(const std::string& programPath);
 
-// Each lesson defines it: creates the program's windows in their order, the first the main one.
-void CreateLessonWindows();
 class Program {
   public:
     Program(int& argc, char** argv, ProgramIcon icon);
@@ -33,11 +30,3 @@ class Program {
     struct Toolkit;
     Toolkit* toolkit_;
 };
-
-// The whole program: the shell, the lesson's windows, the event loop; returns the exit code.
-inline int RunProgram(int argc, char** argv, ProgramIcon icon)
-{
-    Program program(argc, argv, icon);
-    CreateLessonWindows();
-    return program.Run();
-}
