@@ -1,7 +1,9 @@
 #include "ui/qtbridge.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
 #include <QScreen>
 #include <cmath>
 
@@ -71,6 +73,14 @@ QStringList FamiliesFor(const QString& name)
         latin = "Liberation Serif";
     else if (n == "courier new")
         latin = "Liberation Mono";
+    // A face this machine lacks ("Andalus") would end in the Arabic face anyway, after a search
+    // through every installed face that costs the window a few milliseconds.
+    static QHash<QString, bool> installed;
+    auto known = installed.find(latin);
+    if (known == installed.end())
+        known = installed.insert(latin, QFontDatabase::hasFamily(latin));
+    if (!*known)
+        return {"Noto Sans Arabic UI"};
     return {latin, "Noto Sans Arabic UI"};
 }
 } // namespace

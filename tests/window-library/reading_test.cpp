@@ -1,6 +1,7 @@
 // What a reader of Arabic sees: the letters in their line box, the error box's reading order.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,6 +130,28 @@ TEST_F(Reading, ArabicAndLatinLabelsReadOnOneLine)
         EXPECT_GE(ink->bottom - ink->top + 1, UnclippedInkHeight(w->font(), text))
             << text << " inks rows " << ink->top << " to " << ink->bottom << " of " << w->height();
     }
+}
+
+// A face the machine lacks (the lessons name "Andalus") shows its Arabic in the Arabic face,
+// exactly as wide as a label set in that face; Latin letters still find a face of their own.
+TEST_F(Reading, AMissingFaceReadsInTheArabicFace)
+{
+    TLabel* label = form->Lbl_Right;
+    const auto width = [&](const char* face, const char* text) {
+        TFont font = label->Font();
+        font.SetName(T(face));
+        font.SetHeight(-40);
+        font.SetStyle(TFontStyles{fsBold});
+        label->SetFont(font);
+        label->SetCaption(T(text));
+        return label->Width();
+    };
+    for (const char* face : {"Andalus", "No Such Face"}) {
+        EXPECT_EQ(width(face, "خطأ في البيانات"), width("Noto Sans Arabic UI", "خطأ في البيانات"))
+            << face;
+        EXPECT_GT(width(face, "Hello"), 0) << face;
+    }
+    EXPECT_EQ(QFontInfo(label->Widget()->font()).family(), "Noto Sans Arabic UI");
 }
 
 namespace {
