@@ -59,31 +59,46 @@ QColor ToQColor(TColor color)
 }
 
 namespace {
+// Debian's metric-compatible faces stand in for the desktop fonts the lessons name.
+QString LatinFaceFor(const QString& name)
+{
+    const QString n = name.toLower();
+    if (n == "ms sans serif" || n == "arial" || n == "microsoft sans serif" || n == "tahoma")
+        return "Liberation Sans";
+    if (n == "times new roman")
+        return "Liberation Serif";
+    if (n == "courier new")
+        return "Liberation Mono";
+    return name;
+}
+
+bool Installed(const QString& face)
+{
+    static QHash<QString, bool> installed;
+    auto known = installed.find(face);
+    if (known == installed.end())
+        known = installed.insert(face, QFontDatabase::hasFamily(face));
+    return *known;
+}
+
 QStringList FamiliesFor(const QString& name)
 {
-    // Debian's metric-compatible faces stand in for the desktop fonts the lessons name. Noto Sans
-    // Arabic UI shapes every Arabic letter, so the joining never depends on what fontconfig
-    // picks, and it is made for controls: its line is close to the Latin faces' line, where the
-    // plain Noto Sans Arabic's is almost twice as tall.
-    const QString n = name.toLower();
-    QString latin = name;
-    if (n == "ms sans serif" || n == "arial" || n == "microsoft sans serif" || n == "tahoma")
-        latin = "Liberation Sans";
-    else if (n == "times new roman")
-        latin = "Liberation Serif";
-    else if (n == "courier new")
-        latin = "Liberation Mono";
+    // Noto Sans Arabic UI shapes every Arabic letter, so the joining never depends on what
+    // fontconfig picks, and it is made for controls: its line is close to the Latin faces' line,
+    // where the plain Noto Sans Arabic's is almost twice as tall.
+    const QString latin = LatinFaceFor(name);
     // A face this machine lacks ("Andalus") would end in the Arabic face anyway, after a search
     // through every installed face that costs the window a few milliseconds.
-    static QHash<QString, bool> installed;
-    auto known = installed.find(latin);
-    if (known == installed.end())
-        known = installed.insert(latin, QFontDatabase::hasFamily(latin));
-    if (!*known)
+    if (!Installed(latin))
         return {"Noto Sans Arabic UI"};
     return {latin, "Noto Sans Arabic UI"};
 }
 } // namespace
+
+bool FaceInstalled(const TFont& font)
+{
+    return Installed(LatinFaceFor(ToQString(font.Name())));
+}
 
 Integer ScreenLineHeight()
 {

@@ -15,6 +15,9 @@ Text FromQString(const QString& text);
 QColor ToQColor(TColor color);
 // The face, fallbacks and pixel size that stand in for a stored font on this machine.
 QFont ToQFont(const TFont& font);
+// Whether this machine has the font's face (or the face that stands in for it); a missing one is
+// drawn in the Arabic face.
+bool FaceInstalled(const TFont& font);
 // Places and sizes at 96 dpi become pixels on this screen: multiplied by the line height of the
 // window font here, over its 13 pixels at 96 dpi.
 Integer ScreenLineHeight();

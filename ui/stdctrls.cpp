@@ -369,6 +369,7 @@ TLabel::TLabel(TComponent* AOwner)
 void TLabel::SetCaption(const ::Text& v)
 {
     caption_ = v;
+    describedCaption_ = IsLoading();
     label_->setText(ToQString(v));
     NoteShownText(label_, v);
     UpdateAccessibility();
@@ -404,8 +405,32 @@ void TLabel::SetWordWrap(bool v)
 
 void TLabel::Loaded()
 {
+    const Integer stored = Width();
     TControl::Loaded();
+    if (describedCaption_)
+        FitStoredWidth(stored);
     FitToCaption();
+}
+
+// A face this machine lacks is drawn in the Arabic face, whose letters may be wider: the caption
+// then keeps the width the description stored for it in its own face, in smaller letters, so
+// that none of it is cut off ("خطأ في البيانات" in "Andalus" on log-in's error window).
+void TLabel::FitStoredWidth(Integer stored)
+{
+    if (!autoSize_ || label_->wordWrap() || caption_.empty() || stored <= 0 ||
+        FaceInstalled(Font()))
+        return;
+    QFont f = label_->font();
+    const int natural = f.pixelSize();
+    const auto width = [&] { return QFontMetrics(f).horizontalAdvance(label_->text()); };
+    const int w = width();
+    if (natural <= 0 || w <= stored)
+        return;
+    f.setPixelSize(std::max(1, int(natural * stored / w)));
+    while (f.pixelSize() > 1 && width() > stored)
+        f.setPixelSize(f.pixelSize() - 1);
+    shrink_ = double(f.pixelSize()) / natural;
+    label_->setFont(f);
 }
 
 void TLabel::ApplyBiDiMode()
@@ -419,6 +444,11 @@ void TLabel::ApplyBiDiMode()
 void TLabel::ApplyFont()
 {
     TControl::ApplyFont();
+    if (shrink_ < 1.0 && !FaceInstalled(Font())) {
+        QFont f = label_->font();
+        f.setPixelSize(std::max(1, int(std::lround(f.pixelSize() * shrink_))));
+        label_->setFont(f);
+    }
     if (!IsLoading())
         FitToCaption();
 }

@@ -110,6 +110,7 @@ class TLabel : public TControl {
 
   private:
     void FitToCaption();
+    void FitStoredWidth(Integer stored);
     void ApplyAlignment();
 
     TControl* focusControl_ = nullptr;
@@ -120,4 +121,8 @@ class TLabel : public TControl {
     bool autoSize_ = true;
     bool transparent_ = false;
     TAlignment alignment_ = taLeftJustify;
+    // The caption came with the description, and with it its width in the label's own face.
+    bool describedCaption_ = false;
+    // How much smaller than its stored size the face that stands in for a missing one is drawn.
+    double shrink_ = 1.0;
 };

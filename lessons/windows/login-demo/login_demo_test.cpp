@@ -127,6 +127,30 @@ TEST_F(LoginDemo, ThePasswordBoxShowsAStarForEachCharacterAndNothingElse)
     EXPECT_EQ(static_cast<QLineEdit*>(form->edt_usr->Widget())->displayText(), "qzj");
 }
 
+// "Andalus" is missing here and its stand-in has wider letters: the big captions keep the widths
+// their windows stored for them (the error window's reaches its right edge), so "خطأ" shows
+// whole, and the code still reads the stored font.
+TEST_F(LoginDemo, TheBigCaptionsKeepTheirStoredWidthsInAFaceThatStandsIn)
+{
+    struct Big {
+        TLabel* label;
+        TForm* window;
+        Integer stored;
+    };
+    for (const Big& b : {Big{frm_welcome->lbl_welcome, frm_welcome, 233},
+                         Big{frm_error->lbl_welcome, frm_error, 691}}) {
+        b.window->Show();
+        QApplication::processEvents();
+        const Integer stored = b.stored * ScreenLineHeight() / 13;
+        EXPECT_LE(b.label->Width(), stored);
+        EXPECT_GE(b.label->Width(), stored * 9 / 10);
+        EXPECT_GE(b.label->Left(), 0);
+        EXPECT_EQ(Utf8(b.label->Font().Name()), "Andalus");
+        EXPECT_EQ(b.label->Font().Height(), -133);
+        b.window->Hide();
+    }
+}
+
 TEST_F(LoginDemo, EveryExitAndEveryCloseBoxEndsTheProgram)
 {
     struct Exit {
