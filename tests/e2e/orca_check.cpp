@@ -2,7 +2,8 @@
 // accessibility buses and speech-dispatcher speaking into its dummy module, presses keys as a
 // blind learner does and checks what Orca says, read from Orca's debug file.
 //
-// orca_check PROGRAM       (add-numbers, calculator or grade-check: each has its own story)
+// orca_check PROGRAM       (add-numbers, calculator, grade-check or name-loops: each has its own
+//                          story)
 #include <X11/extensions/XTest.h>
 #include <csignal>
 #include <cstdio>
@@ -98,6 +99,19 @@ std::vector<std::string> Spoken(const std::string& debugFile)
     return out;
 }
 
+// Whether a process of this user named orca lives (one that has ended but is not yet reaped
+// counts too: Orca counts it).
+bool OtherOrcaRuns()
+{
+    FILE* p = popen(("pgrep -u " + std::to_string(getuid()) + " -x orca").c_str(), "r");
+    if (!p)
+        return false;
+    char line[64];
+    const bool found = std::fgets(line, sizeof line, p) != nullptr;
+    pclose(p);
+    return found;
+}
+
 class Session {
   public:
     Session(Processes& p, const std::string& program) : p_(p)
@@ -143,6 +157,10 @@ class Session {
                   root + "/config/speech-dispatcher", "--log-dir", root});
         if (!WaitFor([&] { return fs::exists(root + "/speech-dispatcher/speechd.sock"); }, 10000))
             Fail("speech-dispatcher did not start");
+        // Orca runs once per user: one started while another lives (another check, a desktop's
+        // own) leaves at once, and the check would hear nothing.
+        if (!WaitFor([] { return !OtherOrcaRuns(); }, 90000))
+            Fail("another Orca runs for this user; the check needs Orca to itself");
         Start(p, {"orca", "--debug-file=" + debug_, "--user-prefs", root + "/orca"});
         WaitToHear("Screen reader on", 30000);
 
@@ -272,6 +290,24 @@ void GradeCheck(Session& s)
     s.Key("Tab"), s.Key("Tab");
     s.WaitToHear("ادخل المعدل هنا");
 }
+// name-loops' lines are spoken as the selection moves over them. The list takes the focus on its
+// first line, so Down goes to the second line and Up back to the first.
+void NameLoops(Session& s)
+{
+    s.WaitForWindow("مثال 6");
+    s.WaitToHearOne({"مثال 6 frame", "list"}, 15000);
+    s.Key("Tab");
+    s.WaitToHear("For push button");
+    s.Key("space");
+    s.WaitToHear("سعيد يوسف");
+    s.Key("Tab", true);
+    s.Mark();
+    s.WaitToHear("List with 5 items");
+    s.Key("Down");
+    s.WaitToHear("3 = سعيد يوسف");
+    s.Key("Up");
+    s.WaitToHear("2 = سعيد يوسف");
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -293,6 +329,8 @@ int main(int argc, char** argv)
                 Calculator(s);
             else if (name == "grade-check")
                 GradeCheck(s);
+            else if (name == "name-loops")
+                NameLoops(s);
             else
                 Fail("no story for " + name);
             code = s.failures == 0 ? 0 : 1;
