@@ -12,7 +12,6 @@
 #include "ui/forms.h"
 #include "ui/formwidgets.h"
 #include "ui/screen_fit.h"
-#include "ui/formwidgets.h"
 
 ClientArea::ClientArea(TForm* form, QWidget* frame) : QWidget(frame), surface(this), form_(form)
 {
