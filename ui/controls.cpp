@@ -268,10 +268,16 @@ void TControl::ScaleBy(Integer numerator, Integer denominator)
 void TControl::Loaded()
 {
     InheritFromParent();
+    // The settings are applied together, the control still counting as loading: what a kind does
+    // after a single change (a label fitting itself to its caption) waits for its own Loaded,
+    // which does it once.
+    const bool loading = loading_;
+    loading_ = true;
     ApplyBiDiMode();
     ApplyFont();
     ApplyColor();
     ApplyGeometry();
+    loading_ = loading;
     UpdateAccessibility();
     if (parent_)
         widget_->setVisible(visible_);
