@@ -53,13 +53,9 @@ QMargins FormWidget::Frame() const
 
 void FormWidget::Arrange()
 {
-    int top = 0;
-    if (menuBar && !menuBar->isHidden()) {
-        top = menuBar->heightForWidth(width());
-        if (top < 0)
-            top = menuBar->sizeHint().height();
+    const int top = form_->MenuBarHeight();
+    if (menuBar && !menuBar->isHidden())
         menuBar->setGeometry(0, 0, width(), top);
-    }
     client->setGeometry(0, top, width(), std::max(0, height() - top));
 }
 
