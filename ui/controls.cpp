@@ -125,9 +125,7 @@ void TControl::FontChanged()
     ApplyFont();
     for (TControl* child : children_)
         if (child->parentFont_) {
-            child->font_.name_ = font_.name_, child->font_.height_ = font_.height_;
-            child->font_.color_ = font_.color_, child->font_.style_ = font_.style_;
-            child->font_.charset_ = font_.charset_;
+            child->font_ = font_;
             child->FontChanged();
             child->parentFont_ = true;
         }
@@ -206,8 +204,7 @@ void TControl::Repaint()
 
 void TControl::SetFont(const TFont& f)
 {
-    font_.name_ = f.name_, font_.height_ = f.height_, font_.color_ = f.color_;
-    font_.style_ = f.style_, font_.charset_ = f.charset_;
+    font_ = f;
     FontChanged();
 }
 
@@ -252,11 +249,8 @@ void TControl::InheritFromParent()
         return;
     if (parentBiDiMode_)
         bidiMode_ = parent_->bidiMode_;
-    if (parentFont_) {
-        const TFont& pf = parent_->font_;
-        font_.name_ = pf.name_, font_.height_ = pf.height_, font_.color_ = pf.color_;
-        font_.style_ = pf.style_, font_.charset_ = pf.charset_;
-    }
+    if (parentFont_)
+        font_ = parent_->font_;
     if (parentColor_)
         color_ = parent_->color_;
 }
@@ -274,10 +268,16 @@ void TControl::ScaleBy(Integer numerator, Integer denominator)
 void TControl::Loaded()
 {
     InheritFromParent();
+    // The settings are applied together, the control still counting as loading: what a kind does
+    // after a single change (a label fitting itself to its caption) waits for its own Loaded,
+    // which does it once.
+    const bool loading = loading_;
+    loading_ = true;
     ApplyBiDiMode();
     ApplyFont();
     ApplyColor();
     ApplyGeometry();
+    loading_ = loading;
     UpdateAccessibility();
     if (parent_)
         widget_->setVisible(visible_);

@@ -12,6 +12,17 @@ class TPopupMenu;
 
 class TFont {
   public:
+    TFont() = default;
+    // A copy takes the font's parts, never the control the font belongs to: changing the copy
+    // (a canvas's font, a font a handler builds) leaves that control alone.
+    TFont(const TFont& f) { *this = f; }
+    TFont& operator=(const TFont& f)
+    {
+        name_ = f.name_, height_ = f.height_, color_ = f.color_, style_ = f.style_;
+        charset_ = f.charset_;
+        return *this;
+    }
+
     const Text& Name() const { return name_; }
     Integer Height() const { return height_; }
     TColor Color() const { return color_; }

@@ -14,6 +14,17 @@
 #include "ui/qtbridge.h"
 #include "ui/stdctrls.h"
 
+namespace {
+const char* kControl = "lessonControl";
+} // namespace
+
+TControl* ControlOf(const QObject* o)
+{
+    return static_cast<TControl*>(o->property(kControl).value<void*>());
+}
+
+namespace {
+// The shift state of Qt's modifiers and pressed buttons.
 TShiftState ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
 {
     TShiftState s;
@@ -30,14 +41,6 @@ TShiftState ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
     if (buttons & Qt::MiddleButton)
         s.insert(ssMiddle);
     return s;
-}
-
-namespace {
-const char* kControl = "lessonControl";
-
-TControl* ControlOf(QObject* o)
-{
-    return static_cast<TControl*>(o->property(kControl).value<void*>());
 }
 
 // Where a right click goes on when the control has no context menu: its parent, and for a child

@@ -2,8 +2,9 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "ui/formwidgets.h"
+#include "ui/events.h"
 #include "ui/forms.h"
+#include "ui/formwidgets.h"
 
 namespace {
 // Controls in tab order: each parent's children by their Tab number, a container's own
@@ -53,7 +54,7 @@ TControl* TForm::ActiveControl() const
 {
     // The control whose widget holds the focus, or whose inner widget does (an editable combo).
     for (QWidget* w = form_->focusWidget(); w && w != form_; w = w->parentWidget()) {
-        auto* c = static_cast<TControl*>(w->property("lessonControl").value<void*>());
+        TControl* c = ControlOf(w);
         if (c && c != this)
             return c;
     }

@@ -73,7 +73,6 @@ void TForm::Loaded()
     ApplyBorder();
     ApplyTabOrder();
     ApplyAlpha();
-    UpdateAccessibility();
     NameBoxesByLabels(this);
     canvas_.Font() = Font();
 }

@@ -12,7 +12,6 @@
 #include "ui/forms.h"
 #include "ui/formwidgets.h"
 #include "ui/screen_fit.h"
-#include "ui/formwidgets.h"
 
 ClientArea::ClientArea(TForm* form, QWidget* frame) : QWidget(frame), surface(this), form_(form)
 {
@@ -54,13 +53,9 @@ QMargins FormWidget::Frame() const
 
 void FormWidget::Arrange()
 {
-    int top = 0;
-    if (menuBar && !menuBar->isHidden()) {
-        top = menuBar->heightForWidth(width());
-        if (top < 0)
-            top = menuBar->sizeHint().height();
+    const int top = form_->MenuBarHeight();
+    if (menuBar && !menuBar->isHidden())
         menuBar->setGeometry(0, 0, width(), top);
-    }
     client->setGeometry(0, top, width(), std::max(0, height() - top));
 }
 

@@ -4,10 +4,9 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
+#include <QImage>
 #include <QScreen>
 #include <cmath>
-
-#include <QImage>
 
 #include "runtime/cp1256.h"
 #include "ui/graphics.h"
