@@ -259,7 +259,7 @@ TDib DecodeDib(const unsigned char* data, std::size_t size, std::size_t pixelsAt
         return dib;
     }
 
-    const std::size_t stride = ((std::size_t(w) * std::size_t(h.bpp) + 31) / 32) * 4;
+    const std::size_t stride = DibStride(std::size_t(w), std::size_t(h.bpp));
     in.Need(pixelsAt, stride * std::size_t(ht));
     for (int y = 0; y < ht; ++y) {
         const unsigned char* src = data + pixelsAt + stride * std::size_t(y);
@@ -315,7 +315,7 @@ std::string EncodeBmp(const QImage& image)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     const std::uint32_t w = std::uint32_t(rgb.width()), h = std::uint32_t(rgb.height());
-    const std::uint32_t stride = (w * 3 + 3) & ~3u;
+    const auto stride = std::uint32_t(DibStride(w, 24));
     std::string out;
     out.reserve(54 + std::size_t(stride) * h);
     PutU16(out, 0x4D42);

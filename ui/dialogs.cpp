@@ -51,19 +51,35 @@ QString BreakLongWords(const QString& text, const QFontMetrics& fm, int widest)
     return out;
 }
 
-void RunBox(QMessageBox::Icon icon, const Text& message)
+QString AppTitle()
+{
+    return ToQString(Application ? Application->Title() : Text());
+}
+
+// Runs a modal dialog; the window and control that were active before get the focus back.
+int RunModal(QDialog& dialog)
 {
     QPointer<QWidget> focus = QApplication::focusWidget();
+    dialog.setWindowModality(Qt::ApplicationModal);
+    const int result = dialog.exec();
+    if (focus) {
+        focus->activateWindow();
+        focus->setFocus(Qt::OtherFocusReason);
+    }
+    return result;
+}
+
+void RunBox(QMessageBox::Icon icon, const Text& message)
+{
     // The box opens over the program's window that is active, or else over the main window.
     QWidget* over = QApplication::activeWindow();
     if (!over && Application && Application->MainForm())
         over = Application->MainForm()->Widget();
-    const QString title = ToQString(Application ? Application->Title() : Text());
+    const QString title = AppTitle();
     QMessageBox box(icon, title, QString(), QMessageBox::Ok, over);
     // The text is shown as it is: a typed "<b>" in an error message is no markup.
     box.setTextFormat(Qt::PlainText);
     box.setLayoutDirection(Qt::LeftToRight);
-    box.setWindowModality(Qt::ApplicationModal);
     box.setObjectName(icon == QMessageBox::NoIcon ? "MessageBox" : "ErrorBox");
 
     const QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
@@ -100,29 +116,7 @@ void RunBox(QMessageBox::Icon icon, const Text& message)
                                       QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
 
-    box.exec();
-    // The window and control that were active before get the focus back.
-    if (focus) {
-        focus->activateWindow();
-        focus->setFocus(Qt::OtherFocusReason);
-    }
-}
-QString AppTitle()
-{
-    return ToQString(Application ? Application->Title() : Text());
-}
-
-// Runs a modal dialog; the window and control that were active before get the focus back.
-int RunModal(QDialog& dialog)
-{
-    QPointer<QWidget> focus = QApplication::focusWidget();
-    dialog.setWindowModality(Qt::ApplicationModal);
-    const int result = dialog.exec();
-    if (focus) {
-        focus->activateWindow();
-        focus->setFocus(Qt::OtherFocusReason);
-    }
-    return result;
+    RunModal(box);
 }
 
 // A file pattern that matches the extension in any letter case: *.jpg -> *.[jJ][pP][gG].

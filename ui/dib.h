@@ -10,6 +10,12 @@ struct TDib {
     std::size_t pixelsEnd; // the offset just past the last pixel row read
 };
 
+// The bytes of one pixel row: rows are padded to whole 32-bit words.
+constexpr std::size_t DibStride(std::size_t width, std::size_t bitsPerPixel)
+{
+    return (width * bitsPerPixel + 31) / 32 * 4;
+}
+
 // Reads the bitmap whose header starts at data[0]. pixelsAt is the offset of the pixel rows, or
 // 0 for "right after the colour table". An icon's header counts the rows of its mask too, so
 // icons pass heightShare 2. Every fault throws EInvalidGraphic(error).

@@ -51,7 +51,7 @@ QImage DecodeEntry(const TByteReader& in, std::size_t at, std::size_t size)
     // Without an alpha channel the mask says which pixels are transparent; an icon cut short
     // before its mask shows every pixel.
     const std::size_t w = std::size_t(image.width()), h = std::size_t(image.height());
-    const std::size_t stride = ((w + 31) / 32) * 4;
+    const std::size_t stride = DibStride(w, 1);
     const bool hasMask = dib.pixelsEnd <= size && stride * h <= size - dib.pixelsEnd;
     for (std::size_t y = 0; y < h && !anyAlpha; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(int(h - 1 - y)));
@@ -95,7 +95,7 @@ std::string EncodeIco(const QImage& source)
     const std::uint32_t w = std::uint32_t(image.width()), h = std::uint32_t(image.height());
     if (w == 0 || h == 0 || w > 256 || h > 256)
         throw EInvalidGraphic(kIconNotValid);
-    const std::uint32_t maskStride = ((w + 31) / 32) * 4;
+    const auto maskStride = std::uint32_t(DibStride(w, 1));
     const std::uint32_t bytes = 40 + w * h * 4 + maskStride * h;
     std::string out;
     PutU16(out, 0);

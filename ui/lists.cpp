@@ -13,6 +13,11 @@
 
 namespace {
 // Every line of a list box has the same height, its ItemHeight scaled to the screen.
+int ShownRowHeight(Integer itemHeight)
+{
+    return std::max<int>(1, int(itemHeight * ScreenLineHeight() / 13));
+}
+
 class RowHeight : public QStyledItemDelegate {
   public:
     RowHeight(QObject* parent, const Integer* height) : QStyledItemDelegate(parent), height_(height)
@@ -21,8 +26,7 @@ class RowHeight : public QStyledItemDelegate {
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const QSize natural = QStyledItemDelegate::sizeHint(option, index);
-        const Integer h = std::max<Integer>(1, *height_ * ScreenLineHeight() / 13);
-        return QSize(natural.width(), h);
+        return QSize(natural.width(), ShownRowHeight(*height_));
     }
 
   protected:
@@ -49,7 +53,7 @@ class LineList : public QListWidget {
         setVerticalScrollMode(ScrollPerItem);
     }
 
-    int RowHeight() const { return std::max<int>(1, int(*height_ * ScreenLineHeight() / 13)); }
+    int RowHeight() const { return ShownRowHeight(*height_); }
     int TopRow() const { return verticalScrollBar()->value(); }
     // Whole rows the box shows at once (at least one).
     int RowsShown() const { return std::max(1, viewport()->height() / RowHeight()); }

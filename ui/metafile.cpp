@@ -199,30 +199,28 @@ std::vector<WmfRecord> WmfRecords(const TByteReader& in, std::size_t at)
     }
 }
 
+// The parameters of one record: every read is checked against the record's own length.
 class WmfPlayer {
   public:
-    WmfPlayer(const TByteReader& in, const WmfRecord& r) : in_(in), r_(r) {}
-    std::int16_t P(std::size_t i) const
+    WmfPlayer(const TByteReader& in, const WmfRecord& r)
+        : params_{in.data + r.params, 2 * r.words, in.error}
     {
-        if (i >= r_.words)
-            in_.Fail();
-        return in_.I16(r_.params + 2 * i);
     }
+    std::int16_t P(std::size_t i) const { return params_.I16(2 * i); }
     std::uint16_t U(std::size_t i) const { return std::uint16_t(P(i)); }
     std::uint32_t Colour(std::size_t i) const { return U(i) | std::uint32_t(U(i + 1)) << 16; }
     QPolygonF Points(std::size_t first, std::size_t count) const
     {
         QPolygonF points;
-        if (first + 2 * count > r_.words)
-            in_.Fail();
+        if (first + 2 * count > params_.size / 2)
+            params_.Fail();
         for (std::size_t k = 0; k < count; ++k)
             points << QPointF(P(first + 2 * k), P(first + 2 * k + 1));
         return points;
     }
 
   private:
-    const TByteReader& in_;
-    const WmfRecord& r_;
+    TByteReader params_;
 };
 
 void PlayWmf(const TByteReader& in, const std::vector<WmfRecord>& records, Player& player,
@@ -351,33 +349,16 @@ enum : std::uint32_t {
     EMR_EXTCREATEPEN = 95,
 };
 
-class EmfRecord {
-  public:
-    EmfRecord(const TByteReader& in, std::size_t at, std::size_t size)
-        : in_(in), at_(at), size_(size)
-    {
-    }
-    std::uint32_t U(std::size_t offset) const
-    {
-        if (offset + 4 > size_)
-            in_.Fail();
-        return in_.U32(at_ + offset);
-    }
-    std::int32_t I(std::size_t offset) const { return std::int32_t(U(offset)); }
-    std::int16_t I16(std::size_t offset) const
-    {
-        if (offset + 2 > size_)
-            in_.Fail();
-        return in_.I16(at_ + offset);
-    }
-    QPointF Point(std::size_t offset) const { return QPointF(I(offset), I(offset + 4)); }
+// One record: every read is checked against the record's own length.
+struct EmfRecord : TByteReader {
+    QPointF Point(std::size_t offset) const { return QPointF(I32(offset), I32(offset + 4)); }
     QRectF Rect(std::size_t offset) const { return QRectF(Point(offset), Point(offset + 8)); }
     // count points from offset, 32-bit or 16-bit coordinates
     QPolygonF Points(std::size_t offset, std::size_t count, bool small) const
     {
         const std::size_t step = small ? 4 : 8;
-        if (count > size_ / step)
-            in_.Fail();
+        if (count > size / step)
+            Fail();
         QPolygonF points;
         for (std::size_t k = 0; k < count; ++k) {
             const std::size_t o = offset + k * step;
@@ -385,10 +366,6 @@ class EmfRecord {
         }
         return points;
     }
-
-  private:
-    const TByteReader& in_;
-    std::size_t at_, size_;
 };
 
 struct EmfMapping {
@@ -440,22 +417,22 @@ void PlayEmfRecord(const EmfRecord& r, std::uint32_t type, Player& player, EmfMa
 {
     switch (type) {
     case EMR_SETMAPMODE:
-        map.mapMode = r.I(8);
+        map.mapMode = r.I32(8);
         break;
     case EMR_SETWINDOWEXTEX:
-        map.windowExt = QSizeF(r.I(8), r.I(12));
+        map.windowExt = QSizeF(r.I32(8), r.I32(12));
         break;
     case EMR_SETWINDOWORGEX:
         map.windowOrg = r.Point(8);
         break;
     case EMR_SETVIEWPORTEXTEX:
-        map.viewportExt = QSizeF(r.I(8), r.I(12));
+        map.viewportExt = QSizeF(r.I32(8), r.I32(12));
         break;
     case EMR_SETVIEWPORTORGEX:
         map.viewportOrg = r.Point(8);
         break;
     case EMR_SETPOLYFILLMODE:
-        player.fill = r.U(8) == 2 ? Qt::WindingFill : Qt::OddEvenFill;
+        player.fill = r.U32(8) == 2 ? Qt::WindingFill : Qt::OddEvenFill;
         return;
     case EMR_MOVETOEX:
         player.position = r.Point(8);
@@ -468,17 +445,17 @@ void PlayEmfRecord(const EmfRecord& r, std::uint32_t type, Player& player, EmfMa
         player.Shape(type == EMR_RECTANGLE ? 0 : 1, r.Rect(8));
         return;
     case EMR_ROUNDRECT:
-        player.Shape(2, r.Rect(8), QSizeF(r.I(24), r.I(28)));
+        player.Shape(2, r.Rect(8), QSizeF(r.I32(24), r.I32(28)));
         return;
     case EMR_SETPIXELV:
-        player.painter.fillRect(QRectF(r.Point(8), QSizeF(1, 1)), FromColorRef(r.U(16)));
+        player.painter.fillRect(QRectF(r.Point(8), QSizeF(1, 1)), FromColorRef(r.U32(16)));
         return;
     case EMR_POLYGON:
     case EMR_POLYLINE:
     case EMR_POLYGON16:
     case EMR_POLYLINE16: {
         const bool small = type == EMR_POLYGON16 || type == EMR_POLYLINE16;
-        const QPolygonF points = r.Points(28, r.U(24), small);
+        const QPolygonF points = r.Points(28, r.U32(24), small);
         if (type == EMR_POLYGON || type == EMR_POLYGON16)
             player.Polygon(points);
         else
@@ -486,12 +463,12 @@ void PlayEmfRecord(const EmfRecord& r, std::uint32_t type, Player& player, EmfMa
         return;
     }
     case EMR_POLYPOLYGON16: {
-        const std::uint32_t polygons = r.U(24);
+        const std::uint32_t polygons = r.U32(24);
         std::size_t at = 32 + 4 * std::size_t(polygons);
         QPainterPath path;
         path.setFillRule(player.fill);
         for (std::uint32_t k = 0; k < polygons; ++k) {
-            const std::uint32_t count = r.U(32 + 4 * std::size_t(k));
+            const std::uint32_t count = r.U32(32 + 4 * std::size_t(k));
             const QPolygonF points = r.Points(at, count, true);
             path.addPolygon(points);
             path.closeSubpath();
@@ -502,16 +479,16 @@ void PlayEmfRecord(const EmfRecord& r, std::uint32_t type, Player& player, EmfMa
         return;
     }
     case EMR_CREATEPEN:
-        player.Put(r.U(8), {GdiObject::Pen, MakePen(r.U(12), r.I(16), r.U(24)), {}});
+        player.Put(r.U32(8), {GdiObject::Pen, MakePen(r.U32(12), r.I32(16), r.U32(24)), {}});
         return;
     case EMR_EXTCREATEPEN:
-        player.Put(r.U(8), {GdiObject::Pen, MakePen(r.U(28), r.U(32), r.U(40)), {}});
+        player.Put(r.U32(8), {GdiObject::Pen, MakePen(r.U32(28), r.U32(32), r.U32(40)), {}});
         return;
     case EMR_CREATEBRUSHINDIRECT:
-        player.Put(r.U(8), {GdiObject::Brush, {}, MakeBrush(r.U(12), r.U(16), r.U(20))});
+        player.Put(r.U32(8), {GdiObject::Brush, {}, MakeBrush(r.U32(12), r.U32(16), r.U32(20))});
         return;
     case EMR_SELECTOBJECT: {
-        const std::uint32_t index = r.U(8);
+        const std::uint32_t index = r.U32(8);
         if (index & 0x80000000u) {
             const GdiObject stock = StockObject(index);
             if (stock.kind == GdiObject::Pen)
@@ -524,7 +501,7 @@ void PlayEmfRecord(const EmfRecord& r, std::uint32_t type, Player& player, EmfMa
         return;
     }
     case EMR_DELETEOBJECT:
-        player.Delete(r.U(8));
+        player.Delete(r.U32(8));
         return;
     default:
         return;
@@ -629,7 +606,7 @@ QImage DecodeEmf(const unsigned char* data, std::size_t size)
         map.toImage.translate(-frameOnDevice.left(), -frameOnDevice.top());
         painter.setWorldTransform(map.World());
         for (const auto& [at, length] : records)
-            PlayEmfRecord(EmfRecord(in, at, length), in.U32(at), player, map);
+            PlayEmfRecord(EmfRecord{{in.data + at, length, in.error}}, in.U32(at), player, map);
     }
     return image.convertToFormat(QImage::Format_ARGB32);
 }

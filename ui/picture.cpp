@@ -9,6 +9,7 @@
 
 #include "runtime/cp1256.h"
 #include "runtime/file_errors.h"
+#include "runtime/textops.h"
 #include "ui/picture_codecs.h"
 #include "ui/picture_image.h"
 
@@ -140,17 +141,9 @@ std::string ExtensionOf(const Text& fileName)
     return fileName.substr(cut + 1);
 }
 
-std::string Lower(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return s;
-}
-
 TGraphicKind KindOf(const std::string& extension)
 {
-    const std::string e = Lower(extension);
+    const std::string e = LowerCase(extension);
     if (e == "jpg" || e == "jpeg")
         return TGraphicKind::Jpeg;
     if (e == "bmp")
@@ -169,14 +162,13 @@ std::shared_ptr<const TGraphic> DecodeGraphic(const std::string& extension, std:
     auto graphic = std::make_shared<TGraphic>();
     graphic->kind = KindOf(extension);
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::string e = Lower(extension);
     if (graphic->kind == TGraphicKind::Jpeg)
         graphic->image = DecodeJpeg(data, bytes.size());
     else if (graphic->kind == TGraphicKind::Bitmap)
         graphic->image = DecodeBmp(data, bytes.size());
     else if (graphic->kind == TGraphicKind::Icon)
         graphic->image = DecodeIco(data, bytes.size());
-    else if (e == "wmf")
+    else if (LowerCase(extension) == "wmf")
         graphic->image = DecodeWmf(data, bytes.size());
     else
         graphic->image = DecodeEmf(data, bytes.size());

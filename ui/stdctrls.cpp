@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "ui/announce.h"
+#include "ui/clipbrd.h"
 #include "ui/dispatch.h"
 #include "ui/qtbridge.h"
 
@@ -293,7 +294,7 @@ void TEdit::PasteFromClipboard()
 {
     ShowPendingText();
     // Only what the code page holds reaches the box, as when it is typed.
-    const QString text = ToQString(FromQString(QGuiApplication::clipboard()->text()));
+    const QString text = ToQString(Clipboard()->AsText());
     if (!text.isEmpty() && !edit_->isReadOnly())
         edit_->insert(text);
 }

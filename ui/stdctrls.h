@@ -38,12 +38,12 @@ class TEdit : public TControl {
     bool ReadOnly() const;
     void SetReadOnly(bool v);
     void SetMaxLength(Integer v);
-    // The selection counts characters from 0; it stays while the focus is elsewhere, so that a
-    // button can act on what the box has selected.
     // The character shown for each one typed, as a password box hides what it holds; an empty
     // text shows the text itself. The text the box holds stays the typed one.
     const ::Text& PasswordChar() const { return passwordChar_; }
     void SetPasswordChar(const ::Text& v);
+    // The selection counts characters from 0; it stays while the focus is elsewhere, so that a
+    // button can act on what the box has selected.
     Integer SelStart() const;
     void SetSelStart(Integer v);
     Integer SelLength() const;
