@@ -17,7 +17,6 @@ template <typename T> Text ToDecimal(T value)
     return Text(buf, result.ptr);
 }
 
-
 // Hex digits read as a 32-bit pattern: at most 8 significant ones, leading zeros free.
 std::optional<std::uint32_t> ParseHex(std::string_view digits)
 {

@@ -24,6 +24,9 @@ const SettingInfo kIntegerList{ValueType::IntegerList, {}};
 const SettingInfo kPicture{ValueType::Picture, {}};
 const SettingInfo kPictureList{ValueType::PictureList, {}};
 const SettingInfo kShortCut{ValueType::ShortCut, {}};
+const SettingInfo kBiDiMode = Enum({"bdLeftToRight", "bdRightToLeft"});
+const SettingInfo kCharset = Enum({"DEFAULT_CHARSET", "ANSI_CHARSET", "ARABIC_CHARSET"});
+const SettingInfo kAlignment = Enum({"taLeftJustify", "taRightJustify", "taCenter"});
 
 Settings ControlSettings(Settings own)
 {
@@ -40,9 +43,9 @@ Settings ControlSettings(Settings own)
         {"Font.Height", kInteger},
         {"Font.Color", kColour},
         {"Font.Style", kStyles},
-        {"Font.Charset", Enum({"DEFAULT_CHARSET", "ANSI_CHARSET", "ARABIC_CHARSET"})},
+        {"Font.Charset", kCharset},
         {"ParentFont", kBoolean},
-        {"BiDiMode", Enum({"bdLeftToRight", "bdRightToLeft"})},
+        {"BiDiMode", kBiDiMode},
         {"ParentBiDiMode", kBoolean},
         {"Tag", kInteger},
         {"Cursor",

@@ -39,8 +39,8 @@ struct KindInfo {
     Attach attach = Attach::Control;
     bool container = false; // a control that can hold controls
     bool menu = false;      // can hold menu items
-    std::map<std::string, SettingInfo> settings;
-    std::map<std::string, std::string> events; // event name -> handler parameter list
+    std::map<std::string, SettingInfo> settings = {};
+    std::map<std::string, std::string> events = {}; // event name -> handler parameter list
 };
 
 using KindTable = std::map<std::string, KindInfo>;
@@ -62,6 +62,8 @@ SettingInfo Enum(std::vector<std::string> names);
 SettingInfo Ref(std::vector<std::string> kinds);
 extern const SettingInfo kInteger, kText, kBoolean, kColour, kStyles, kTextList, kIntegerList,
     kPicture, kPictureList, kShortCut;
+// Enumerations that several kinds share.
+extern const SettingInfo kBiDiMode, kCharset, kAlignment;
 
 // The settings and events every control has (the window among them), with `own` added.
 Settings ControlSettings(Settings own);

@@ -7,30 +7,22 @@ void AddChoiceKinds(KindTable& table)
 {
     const SettingInfo images = Ref({"TImageList"});
     table["TCheckBox"] = {
-        "ui/checks.h",
-        Attach::Control,
-        false,
-        false,
-        FocusSettings({{"Caption", kText},
-                       {"Checked", kBoolean},
-                       {"AllowGrayed", kBoolean},
-                       {"State", Enum({"cbUnchecked", "cbChecked", "cbGrayed"})}}),
-        FocusEvents({})};
-    table["TRadioButton"] = {"ui/checks.h",
-                             Attach::Control,
-                             false,
-                             false,
-                             FocusSettings({{"Caption", kText}, {"Checked", kBoolean}}),
-                             FocusEvents({})};
-    table["TRadioGroup"] = {"ui/checks.h",
-                            Attach::Control,
-                            true,
-                            false,
-                            FocusSettings({{"Caption", kText},
-                                           {"Items", kTextList},
-                                           {"ItemIndex", kInteger},
-                                           {"Columns", kInteger}}),
-                            ControlEvents({})};
+        .header = "ui/checks.h",
+        .settings = FocusSettings({{"Caption", kText},
+                                   {"Checked", kBoolean},
+                                   {"AllowGrayed", kBoolean},
+                                   {"State", Enum({"cbUnchecked", "cbChecked", "cbGrayed"})}}),
+        .events = FocusEvents({})};
+    table["TRadioButton"] = {.header = "ui/checks.h",
+                             .settings = FocusSettings({{"Caption", kText}, {"Checked", kBoolean}}),
+                             .events = FocusEvents({})};
+    table["TRadioGroup"] = {.header = "ui/checks.h",
+                            .container = true,
+                            .settings = FocusSettings({{"Caption", kText},
+                                                       {"Items", kTextList},
+                                                       {"ItemIndex", kInteger},
+                                                       {"Columns", kInteger}}),
+                            .events = ControlEvents({})};
     const Settings combo = {{"Items", kTextList},
                             {"ItemIndex", kInteger},
                             {"Text", kText},
@@ -39,30 +31,28 @@ void AddChoiceKinds(KindTable& table)
     Settings plain = combo;
     plain.insert(
         {{"Sorted", kBoolean}, {"Style", Enum({"csDropDown", "csDropDownList", "csSimple"})}});
-    table["TComboBox"] = {
-        "ui/combos.h", Attach::Control,      false,
-        false,         FocusSettings(plain), FocusEvents({{"OnChange", kNotify}})};
+    table["TComboBox"] = {.header = "ui/combos.h",
+                          .settings = FocusSettings(plain),
+                          .events = FocusEvents({{"OnChange", kNotify}})};
     Settings ex = combo;
     ex.erase("Items");
     ex.insert({{"ItemsEx", kTextList},
                {"ItemImages", kIntegerList},
                {"Images", images},
                {"Style", Enum({"csExDropDown", "csExDropDownList"})}});
-    table["TComboBoxEx"] = {"ui/combos.h", Attach::Control,   false,
-                            false,         FocusSettings(ex), FocusEvents({{"OnChange", kNotify}})};
-    table["TListView"] = {
-        "ui/listviews.h",
-        Attach::Control,
-        false,
-        false,
-        FocusSettings({{"Items", kTextList},
-                       {"ItemImages", kIntegerList},
-                       {"Columns", kTextList},
-                       {"ViewStyle", Enum({"vsIcon", "vsSmallIcon", "vsList", "vsReport"})},
-                       {"LargeImages", images},
-                       {"SmallImages", images},
-                       {"StateImages", images}}),
-        FocusEvents({{"OnDblClick", kNotify}})};
+    table["TComboBoxEx"] = {.header = "ui/combos.h",
+                            .settings = FocusSettings(ex),
+                            .events = FocusEvents({{"OnChange", kNotify}})};
+    table["TListView"] = {.header = "ui/listviews.h",
+                          .settings = FocusSettings(
+                              {{"Items", kTextList},
+                               {"ItemImages", kIntegerList},
+                               {"Columns", kTextList},
+                               {"ViewStyle", Enum({"vsIcon", "vsSmallIcon", "vsList", "vsReport"})},
+                               {"LargeImages", images},
+                               {"SmallImages", images},
+                               {"StateImages", images}}),
+                          .events = FocusEvents({{"OnDblClick", kNotify}})};
 }
 
 } // namespace kinds

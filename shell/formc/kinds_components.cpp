@@ -5,18 +5,14 @@ namespace kinds {
 
 void AddComponentKinds(KindTable& table)
 {
-    table["TTimer"] = {"ui/components.h",
-                       Attach::Component,
-                       false,
-                       false,
-                       {{"Enabled", kBoolean}, {"Interval", kInteger}},
-                       {{"OnTimer", kNotify}}};
-    table["TImageList"] = {"ui/imagelist.h",
-                           Attach::Component,
-                           false,
-                           false,
-                           {{"Width", kInteger}, {"Height", kInteger}, {"Pictures", kPictureList}},
-                           {}};
+    table["TTimer"] = {.header = "ui/components.h",
+                       .attach = Attach::Component,
+                       .settings = {{"Enabled", kBoolean}, {"Interval", kInteger}},
+                       .events = {{"OnTimer", kNotify}}};
+    table["TImageList"] = {
+        .header = "ui/imagelist.h",
+        .attach = Attach::Component,
+        .settings = {{"Width", kInteger}, {"Height", kInteger}, {"Pictures", kPictureList}}};
     const Settings file = {{"InitialDir", kText},
                            {"DefaultExt", kText},
                            {"Filter", kText},
@@ -24,20 +20,16 @@ void AddComponentKinds(KindTable& table)
                            {"Title", kText}};
     for (const char* kind :
          {"TOpenDialog", "TSaveDialog", "TOpenPictureDialog", "TSavePictureDialog"})
-        table[kind] = {"ui/dialogs.h", Attach::Component, false, false, file, {}};
-    table["TFontDialog"] = {
-        "ui/dialogs.h",
-        Attach::Component,
-        false,
-        false,
-        {{"Font.Name", kText},
-         {"Font.Height", kInteger},
-         {"Font.Color", kColour},
-         {"Font.Style", kStyles},
-         {"Font.Charset", Enum({"DEFAULT_CHARSET", "ANSI_CHARSET", "ARABIC_CHARSET"})}},
-        {}};
-    table["TColorDialog"] = {"ui/dialogs.h", Attach::Component,    false,
-                             false,          {{"Color", kColour}}, {}};
+        table[kind] = {.header = "ui/dialogs.h", .attach = Attach::Component, .settings = file};
+    table["TFontDialog"] = {.header = "ui/dialogs.h",
+                            .attach = Attach::Component,
+                            .settings = {{"Font.Name", kText},
+                                         {"Font.Height", kInteger},
+                                         {"Font.Color", kColour},
+                                         {"Font.Style", kStyles},
+                                         {"Font.Charset", kCharset}}};
+    table["TColorDialog"] = {
+        .header = "ui/dialogs.h", .attach = Attach::Component, .settings = {{"Color", kColour}}};
 }
 
 } // namespace kinds

@@ -6,19 +6,17 @@ namespace kinds {
 void AddContainerKinds(KindTable& table)
 {
     const SettingInfo bevel = Enum({"bvNone", "bvLowered", "bvRaised", "bvSpace"});
-    table["TPanel"] = {
-        "ui/containers.h",
-        Attach::Control,
-        true,
-        false,
-        FocusSettings({{"Caption", kText},
-                       {"BevelOuter", bevel},
-                       {"BevelInner", bevel},
-                       {"Alignment", Enum({"taLeftJustify", "taRightJustify", "taCenter"})}}),
-        ControlEvents({})};
-    table["TGroupBox"] = {
-        "ui/containers.h",  Attach::Control, true, false, FocusSettings({{"Caption", kText}}),
-        ControlEvents({})};
+    table["TPanel"] = {.header = "ui/containers.h",
+                       .container = true,
+                       .settings = FocusSettings({{"Caption", kText},
+                                                  {"BevelOuter", bevel},
+                                                  {"BevelInner", bevel},
+                                                  {"Alignment", kAlignment}}),
+                       .events = ControlEvents({})};
+    table["TGroupBox"] = {.header = "ui/containers.h",
+                          .container = true,
+                          .settings = FocusSettings({{"Caption", kText}}),
+                          .events = ControlEvents({})};
 }
 
 } // namespace kinds

@@ -5,13 +5,10 @@ namespace kinds {
 
 void AddImageKinds(KindTable& table)
 {
-    table["TImage"] = {
-        "ui/images.h",
-        Attach::Control,
-        false,
-        false,
-        ControlSettings({{"Picture", kPicture}, {"Stretch", kBoolean}, {"Center", kBoolean}}),
-        ControlEvents({})};
+    table["TImage"] = {.header = "ui/images.h",
+                       .settings = ControlSettings(
+                           {{"Picture", kPicture}, {"Stretch", kBoolean}, {"Center", kBoolean}}),
+                       .events = ControlEvents({})};
 }
 
 } // namespace kinds

@@ -5,16 +5,13 @@ namespace kinds {
 
 void AddListKinds(KindTable& table)
 {
-    table["TListBox"] = {"ui/lists.h",
-                         Attach::Control,
-                         false,
-                         false,
-                         FocusSettings({{"Items", kTextList},
-                                        {"ItemHeight", kInteger},
-                                        {"MultiSelect", kBoolean},
-                                        {"Sorted", kBoolean},
-                                        {"ExtendedSelect", kBoolean}}),
-                         FocusEvents({{"OnDblClick", kNotify}})};
+    table["TListBox"] = {.header = "ui/lists.h",
+                         .settings = FocusSettings({{"Items", kTextList},
+                                                    {"ItemHeight", kInteger},
+                                                    {"MultiSelect", kBoolean},
+                                                    {"Sorted", kBoolean},
+                                                    {"ExtendedSelect", kBoolean}}),
+                         .events = FocusEvents({{"OnDblClick", kNotify}})};
 }
 
 } // namespace kinds

@@ -5,23 +5,25 @@ namespace kinds {
 
 void AddMenuKinds(KindTable& table)
 {
-    const Settings menu = {{"Images", Ref({"TImageList"})},
-                           {"BiDiMode", Enum({"bdLeftToRight", "bdRightToLeft"})}};
-    table["TMainMenu"] = {"ui/menus.h", Attach::Component, false, true, menu, {}};
-    table["TPopupMenu"] = {"ui/menus.h", Attach::Component,     false, true,
-                           menu,         {{"OnPopup", kNotify}}};
-    table["TMenuItem"] = {"ui/menus.h",
-                          Attach::MenuItem,
-                          false,
-                          true,
-                          {{"Caption", kText},
-                           {"ShortCut", kShortCut},
-                           {"Bitmap", kPicture},
-                           {"ImageIndex", kInteger},
-                           {"Enabled", kBoolean},
-                           {"Visible", kBoolean},
-                           {"Checked", kBoolean}},
-                          {{"OnClick", kNotify}}};
+    const Settings menu = {{"Images", Ref({"TImageList"})}, {"BiDiMode", kBiDiMode}};
+    table["TMainMenu"] = {
+        .header = "ui/menus.h", .attach = Attach::Component, .menu = true, .settings = menu};
+    table["TPopupMenu"] = {.header = "ui/menus.h",
+                           .attach = Attach::Component,
+                           .menu = true,
+                           .settings = menu,
+                           .events = {{"OnPopup", kNotify}}};
+    table["TMenuItem"] = {.header = "ui/menus.h",
+                          .attach = Attach::MenuItem,
+                          .menu = true,
+                          .settings = {{"Caption", kText},
+                                       {"ShortCut", kShortCut},
+                                       {"Bitmap", kPicture},
+                                       {"ImageIndex", kInteger},
+                                       {"Enabled", kBoolean},
+                                       {"Visible", kBoolean},
+                                       {"Checked", kBoolean}},
+                          .events = {{"OnClick", kNotify}}};
 }
 
 } // namespace kinds

@@ -5,26 +5,21 @@ namespace kinds {
 
 void AddRangeKinds(KindTable& table)
 {
-    table["TScrollBar"] = {"ui/scrollbars.h",
-                           Attach::Control,
-                           false,
-                           false,
-                           FocusSettings({{"Kind", Enum({"sbHorizontal", "sbVertical"})},
-                                          {"Min", kInteger},
-                                          {"Max", kInteger},
-                                          {"Position", kInteger},
-                                          {"SmallChange", kInteger},
-                                          {"LargeChange", kInteger},
-                                          {"PageSize", kInteger}}),
-                           FocusEvents({{"OnChange", kNotify}})};
+    table["TScrollBar"] = {.header = "ui/scrollbars.h",
+                           .settings =
+                               FocusSettings({{"Kind", Enum({"sbHorizontal", "sbVertical"})},
+                                              {"Min", kInteger},
+                                              {"Max", kInteger},
+                                              {"Position", kInteger},
+                                              {"SmallChange", kInteger},
+                                              {"LargeChange", kInteger},
+                                              {"PageSize", kInteger}}),
+                           .events = FocusEvents({{"OnChange", kNotify}})};
     table["TProgressBar"] = {
-        "ui/progress.h",
-        Attach::Control,
-        false,
-        false,
-        FocusSettings(
+        .header = "ui/progress.h",
+        .settings = FocusSettings(
             {{"Min", kInteger}, {"Max", kInteger}, {"Position", kInteger}, {"Step", kInteger}}),
-        ControlEvents({})};
+        .events = ControlEvents({})};
 }
 
 } // namespace kinds

@@ -5,51 +5,40 @@ namespace kinds {
 
 void AddStdCtrlKinds(KindTable& table)
 {
-    table["TButton"] = {
-        "ui/stdctrls.h", Attach::Control, false, false, FocusSettings({{"Caption", kText}}),
-        FocusEvents({})};
+    table["TButton"] = {.header = "ui/stdctrls.h",
+                        .settings = FocusSettings({{"Caption", kText}}),
+                        .events = FocusEvents({})};
     table["TBitBtn"] = {
-        "ui/buttons.h",
-        Attach::Control,
-        false,
-        false,
-        FocusSettings({{"Caption", kText},
-                       {"Glyph", kPicture},
-                       {"Kind", Enum({"bkCustom", "bkOK", "bkCancel", "bkHelp", "bkYes", "bkNo",
-                                      "bkClose", "bkAbort", "bkRetry", "bkIgnore", "bkAll"})}}),
-        FocusEvents({})};
-    table["TEdit"] = {"ui/stdctrls.h",
-                      Attach::Control,
-                      false,
-                      false,
-                      FocusSettings({{"Text", kText},
-                                     {"ReadOnly", kBoolean},
-                                     {"MaxLength", kInteger},
-                                     {"AutoSelect", kBoolean},
-                                     {"PasswordChar", kText}}),
-                      FocusEvents({{"OnChange", kNotify}})};
-    table["TLabel"] = {
-        "ui/stdctrls.h",
-        Attach::Control,
-        false,
-        false,
-        ControlSettings({{"Caption", kText},
-                         {"AutoSize", kBoolean},
-                         {"Alignment", Enum({"taLeftJustify", "taRightJustify", "taCenter"})},
-                         {"Transparent", kBoolean},
-                         {"WordWrap", kBoolean},
-                         {"FocusControl", Ref({})}}),
-        ControlEvents({{"OnDblClick", kNotify}})};
-    table["TShape"] = {"ui/shapes.h",
-                       Attach::Control,
-                       false,
-                       false,
-                       ControlSettings({{"Shape", Enum({"stRectangle", "stSquare", "stRoundRect",
-                                                        "stRoundSquare", "stEllipse", "stCircle"})},
-                                        {"Brush.Color", kColour},
-                                        {"Pen.Color", kColour},
-                                        {"Pen.Width", kInteger}}),
-                       ControlEvents({})};
+        .header = "ui/buttons.h",
+        .settings =
+            FocusSettings({{"Caption", kText},
+                           {"Glyph", kPicture},
+                           {"Kind", Enum({"bkCustom", "bkOK", "bkCancel", "bkHelp", "bkYes", "bkNo",
+                                          "bkClose", "bkAbort", "bkRetry", "bkIgnore", "bkAll"})}}),
+        .events = FocusEvents({})};
+    table["TEdit"] = {.header = "ui/stdctrls.h",
+                      .settings = FocusSettings({{"Text", kText},
+                                                 {"ReadOnly", kBoolean},
+                                                 {"MaxLength", kInteger},
+                                                 {"AutoSelect", kBoolean},
+                                                 {"PasswordChar", kText}}),
+                      .events = FocusEvents({{"OnChange", kNotify}})};
+    table["TLabel"] = {.header = "ui/stdctrls.h",
+                       .settings = ControlSettings({{"Caption", kText},
+                                                    {"AutoSize", kBoolean},
+                                                    {"Alignment", kAlignment},
+                                                    {"Transparent", kBoolean},
+                                                    {"WordWrap", kBoolean},
+                                                    {"FocusControl", Ref({})}}),
+                       .events = ControlEvents({{"OnDblClick", kNotify}})};
+    table["TShape"] = {
+        .header = "ui/shapes.h",
+        .settings = ControlSettings({{"Shape", Enum({"stRectangle", "stSquare", "stRoundRect",
+                                                     "stRoundSquare", "stEllipse", "stCircle"})},
+                                     {"Brush.Color", kColour},
+                                     {"Pen.Color", kColour},
+                                     {"Pen.Width", kInteger}}),
+        .events = ControlEvents({})};
 }
 
 } // namespace kinds

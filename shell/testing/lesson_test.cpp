@@ -75,7 +75,7 @@ ModalAnswer PressButton(const std::string& buttonText)
         const QString wanted = QString::fromStdString(buttonText);
         const auto plain = [](QString t) { return t.remove('&'); };
         for (QAbstractButton* b : modal->findChildren<QAbstractButton*>())
-            if (b->isVisible() && (b->text() == wanted || plain(b->text()) == plain(wanted))) {
+            if (b->isVisible() && plain(b->text()) == plain(wanted)) {
                 QTest::mouseClick(b, Qt::LeftButton);
                 return;
             }
