@@ -1,6 +1,5 @@
 #include "main.h"
 
-#include "ui/clipbrd.h"
 #include "ui/screen.h"
 
 TForm1* Form1 = nullptr;

@@ -2,7 +2,6 @@
 #include <QAccessible>
 #include <QColorDialog>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLabel>
@@ -18,7 +17,6 @@
 #include "main.h"
 #include "shell/testing/lesson_test.h"
 #include "ui/picture_codecs.h"
-#include "ui/picture_image.h"
 
 namespace fs = std::filesystem;
 
@@ -320,12 +318,6 @@ TEST_F(ControlsTour, OpenPictureDialogPreviewsTheFileUnderTheCursor)
                  }},
                  [&] { Click(form->Btn_lp); });
 }
-
-struct PictureError {
-    const char* file;     // made in the folder, or not when bytes is null
-    const char* bytes;    // nullptr: the file does not exist
-    std::string expected; // the error box's text, with the folder written as {}
-};
 
 TEST_F(ControlsTour, PictureErrorsReachTheErrorBoxAndKeepTheOldPicture)
 {

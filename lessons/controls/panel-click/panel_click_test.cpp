@@ -1,5 +1,3 @@
-#include <QLineEdit>
-
 #include "shell/testing/lesson_test.h"
 #include "unit1.h"
 
