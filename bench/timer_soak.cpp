@@ -93,13 +93,8 @@ int Run(int seconds)
     Watched programs[] = {{"animation", "مثال 15", 184 + 48, 224 + 20},
                           {"colour-fade", "مثال 16", 136 + 52, 64 + 32}};
     for (Watched& p : programs) {
-        const std::string display = StartXvfb(p.xvfb);
-        p.d = XOpenDisplay(display.c_str());
-        if (!p.d)
-            Fail("cannot open " + display);
-        p.wm = Spawn({"sh", "-c", "exec openbox --sm-disable 2>/dev/null"}, display);
-        if (!WaitForWindowManager(p.d, 10000))
-            Fail("openbox did not start");
+        std::string display;
+        p.d = StartDesktop(p.xvfb, p.wm, display);
         p.pid = Spawn({std::string(LESSON_BIN) + "/" + p.name}, display);
         if (!WaitFor([&] { return (p.window = FindWindow(p.d, p.caption)) != 0; }, 15000))
             Fail(std::string(p.name) + ": no window");
@@ -134,9 +129,8 @@ int Run(int seconds)
 
     int code = 0;
     for (Watched& p : programs) {
-        PressCloseBox(p.d, p.window);
         int status = 0;
-        if (!WaitFor([&] { return waitpid(p.pid, &status, WNOHANG) == p.pid; }, 10000)) {
+        if (!CloseAndWaitForEnd(p.d, p.window, p.pid, status)) {
             kill(p.pid, SIGKILL);
             waitpid(p.pid, &status, 0);
             std::printf("%s did not end when its window was closed\n", p.name);

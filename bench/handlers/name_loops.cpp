@@ -9,12 +9,11 @@ int main(int argc, char** argv)
     bench::Lesson lesson(argc, argv);
     constexpr int kPresses = 20000, kStep = kPresses / 5;
     const long rss0 = bench::ResidentKiB();
-    double worst = 0, total = 0, stepTotal = 0;
+    double worst = 0, stepTotal = 0;
     std::vector<double> perLine;
     for (int i = 1; i <= kPresses; ++i) {
         const double ms = bench::PressMs(Frm_Main->Btn_For);
         worst = std::max(worst, ms);
-        total += ms;
         stepTotal += ms;
         if (i % kStep == 0) {
             const Integer lines = Frm_Main->Lst_Name->Count();
@@ -38,6 +37,5 @@ int main(int argc, char** argv)
     }
     const double clear = bench::TimeMs([] { Frm_Main->Btn_Clear->Click(); });
     bench::Row("name-loops", "clear 100,000 lines (Btn_Clear)", clear, 100);
-    (void)total;
     return bench::Result();
 }

@@ -482,13 +482,8 @@ int Run(const std::string& program, Processes& p)
             found = &c;
     if (!found)
         Fail("no checks for " + name);
-    const std::string display = StartXvfb(p.xvfb);
-    Display* d = XOpenDisplay(display.c_str());
-    if (!d)
-        Fail("cannot open " + display);
-    p.wm = Spawn({"sh", "-c", "exec openbox --sm-disable >/dev/null 2>&1"}, display);
-    if (!WaitForWindowManager(d, 10000))
-        Fail("openbox did not start");
+    std::string display;
+    Display* d = StartDesktop(p.xvfb, p.wm, display);
     const std::string a11yAddress = StartBuses(p, display);
 
     p.program = Spawn({program}, display);

@@ -139,14 +139,9 @@ int Run(int argc, char** argv, Processes& p)
         Fail("expected -- before the actions");
     ++i;
 
-    const std::string display = StartXvfb(p.xvfb);
-    Display* d = XOpenDisplay(display.c_str());
-    if (!d)
-        Fail("cannot open " + display);
-    p.wm = Spawn({"sh", "-c", "exec openbox --sm-disable 2>/dev/null"}, display);
+    std::string display;
+    Display* d = StartDesktop(p.xvfb, p.wm, display);
     const Window root = DefaultRootWindow(d);
-    if (!WaitForWindowManager(d, 10000))
-        Fail("openbox did not start");
     const Atspi atspi(Connect(StartBuses(p, display), "accessibility"));
 
     p.program = Spawn({path}, display);
@@ -247,10 +242,8 @@ int Run(int argc, char** argv, Processes& p)
         }
     }
 
-    // The close box: ask the window manager to close the window, as its button does.
-    PressCloseBox(d, window);
     int status = 0;
-    if (!WaitFor([&] { return waitpid(program, &status, WNOHANG) == program; }, 10000))
+    if (!CloseAndWaitForEnd(d, window, program, status))
         Fail("the program did not end when its window was closed");
     program = 0;
     XCloseDisplay(d);

@@ -24,13 +24,8 @@ int Run(const std::string& path, const std::string& caption)
         }
     } stopXvfb{xvfb}, stopWm{wm}, stopProgram{program};
 
-    const std::string display = StartXvfb(xvfb);
-    Display* d = XOpenDisplay(display.c_str());
-    if (!d)
-        Fail("cannot open " + display);
-    wm = Spawn({"sh", "-c", "exec openbox --sm-disable 2>/dev/null"}, display);
-    if (!WaitForWindowManager(d, 10000))
-        Fail("openbox did not start");
+    std::string display;
+    Display* d = StartDesktop(xvfb, wm, display);
     program = Spawn({path}, display);
     Window window = 0;
     if (!WaitFor([&] { return (window = FindWindow(d, caption)) != 0; }, 15000))
@@ -64,9 +59,8 @@ int Run(const std::string& path, const std::string& caption)
         Fail(buf);
     }
 
-    PressCloseBox(d, window);
     int status = 0;
-    if (!WaitFor([&] { return waitpid(program, &status, WNOHANG) == program; }, 10000))
+    if (!CloseAndWaitForEnd(d, window, program, status))
         Fail("the program did not end when its window was closed");
     program = 0;
     XCloseDisplay(d);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 void Fail(const std::string& why)
@@ -65,6 +66,18 @@ std::string StartXvfb(pid_t& pid)
     if (number.empty())
         Fail("Xvfb did not start");
     return ":" + number;
+}
+
+Display* StartDesktop(pid_t& xvfb, pid_t& wm, std::string& display)
+{
+    display = StartXvfb(xvfb);
+    Display* d = XOpenDisplay(display.c_str());
+    if (!d)
+        Fail("cannot open " + display);
+    wm = Spawn({"sh", "-c", "exec openbox --sm-disable >/dev/null 2>&1"}, display);
+    if (!WaitForWindowManager(d, 10000))
+        Fail("openbox did not start");
+    return d;
 }
 
 std::vector<unsigned long> Property(Display* d, Window w, const char* name, Atom type)
@@ -162,6 +175,12 @@ void PressCloseBox(Display* d, Window w)
     XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask,
                &e);
     XFlush(d);
+}
+
+bool CloseAndWaitForEnd(Display* d, Window w, pid_t program, int& status)
+{
+    PressCloseBox(d, w);
+    return WaitFor([&] { return waitpid(program, &status, WNOHANG) == program; }, 10000);
 }
 
 void PressKey(Display* d, KeyCode code, bool shift)

@@ -15,6 +15,9 @@
 pid_t Spawn(const std::vector<std::string>& argv, const std::string& display);
 // Starts Xvfb on a free display; returns ":N".
 std::string StartXvfb(pid_t& pid);
+// Xvfb with openbox managing its windows, as a desktop is: returns the display opened, whose name
+// goes to `display`.
+Display* StartDesktop(pid_t& xvfb, pid_t& wm, std::string& display);
 std::vector<unsigned long> Property(Display* d, Window w, const char* name, Atom type);
 // The window's caption, UTF-8.
 std::string Title(Display* d, Window w);
@@ -27,6 +30,9 @@ void PressKey(Display* d, KeyCode code, bool shift = false);
 
 // Asks the window manager to close the window, as its close box does.
 void PressCloseBox(Display* d, Window w);
+// Closes the window with its close box and waits up to ten seconds for the program to end; true
+// with its exit status when it did.
+bool CloseAndWaitForEnd(Display* d, Window w, pid_t program, int& status);
 
 // Waits until a window manager runs and manages new windows: a probe window of our own is
 // mapped until the manager has framed it. Returns false when none did within the time.

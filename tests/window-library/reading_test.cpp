@@ -155,23 +155,22 @@ TEST_F(Reading, AMissingFaceReadsInTheArabicFace)
 }
 
 namespace {
-// Runs the action; each message box that opens meanwhile is handed to look, then answered.
+// Runs the action; the message box it opens is handed to look, then answered.
 void InspectBoxes(const std::function<void()>& action,
                   const std::function<void(QMessageBox*)>& look)
 {
-    QTimer timer;
-    timer.setInterval(5);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        timer.stop();
-        QTest::qWait(50);
-        look(box);
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    });
-    timer.start();
-    action();
+    AnswerModals({[&](QWidget* modal) {
+                     auto* box = qobject_cast<QMessageBox*>(modal);
+                     if (!box) {
+                         ADD_FAILURE() << "a window that is no message box opened";
+                         modal->close();
+                         return;
+                     }
+                     QTest::qWait(50);
+                     look(box);
+                     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                 }},
+                 action);
 }
 
 QLabel* TextLabel(QMessageBox* box)

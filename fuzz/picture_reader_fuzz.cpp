@@ -1,4 +1,5 @@
-// Any input either decodes or gives the reader's own error; nothing else may escape.
+// Any input either decodes or gives the reader's own error; nothing else may escape. One target
+// for each picture reader: PICTURE_DECODER names its decoding function.
 #include <cstddef>
 #include <cstdint>
 
@@ -8,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     try {
-        const QImage image = DecodeJpeg(data, size);
+        const QImage image = PICTURE_DECODER(data, size);
         if (image.isNull())
             __builtin_trap(); // a reader that succeeds gives a picture
     } catch (const EInvalidGraphic&) {
