@@ -33,10 +33,8 @@ void TFrm_Main::Btn_PrClick(TObject* /*Sender*/)
 {
     for (Integer r = 1; r <= 5; ++r) {
         Text row;
-        for (Integer k = 1; k <= r; ++k) {
-            row += " ";
-            row += IntToStr(k);
-        }
+        for (Integer k = 1; k <= r; ++k)
+            row += " " + IntToStr(k);
         Lst_Exa->Items().Add(row);
     }
 }

@@ -305,11 +305,7 @@ bool WriteAtomically(const std::filesystem::path& file, const std::string& conte
     const std::filesystem::path dir = file.parent_path();
     if (!MakeFolder(dir, err))
         return false;
-    // Built in appends: g++ 12 warns falsely on "." + string at -O3 (GCC bug 105329).
-    std::string name = ".";
-    name += file.filename().string();
-    name += ".XXXXXX";
-    std::string tmp = (dir / name).string();
+    std::string tmp = (dir / ("." + file.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) {
         err = errno;
