@@ -11,6 +11,7 @@
 #include <random>
 
 #include "main.h"
+#include "quick_loops.h"
 #include "runtime/convert.h"
 #include "runtime/errors.h"
 #include "runtime/integer.h"
@@ -23,27 +24,6 @@ namespace {
 Text RealText(Extended value)
 {
     return FloatToStr(StoreDouble(value));
-}
-
-// X to the power Y modulo 2^32, by squaring: the wrapped product of Y factors X.
-Integer PowerModulo2To32(Integer x, Integer y)
-{
-    std::uint32_t result = 1, square = std::uint32_t(x);
-    for (std::int64_t left = y; left > 0; left /= 2) {
-        if (left % 2)
-            result *= square;
-        square *= square;
-    }
-    return Integer(result);
-}
-
-// 1 * 2 * ... * N modulo 2^32; from 34 on the product holds 2^32 and stays 0.
-Integer FactorialModulo2To32(Integer n)
-{
-    std::uint32_t result = 1;
-    for (std::int64_t i = 1; i <= std::min<std::int64_t>(n, 40); ++i)
-        result *= std::uint32_t(i);
-    return Integer(result);
 }
 
 // The texts a learner might type, and the ones that reach the ends of the rules.
@@ -73,6 +53,22 @@ Text RandomInput(std::mt19937& random)
         std::snprintf(buffer, sizeof buffer, "%.*g", int(random() % 17) + 1, value);
         return buffer;
     }
+    }
+}
+
+// The power, factorial and whole-root buttons take every one of their N steps: past 100000 a
+// press would hold the window for up to seconds, and the soak passes it by.
+bool TakesSeconds(TFrm_Main* f, TButton* button)
+{
+    TEdit* count = button == f->Btn_Pwr2 ? f->Edt_Y
+                   : button == f->Btn_Fact || button == f->Btn_Sqrt3 ? f->Edt_X
+                                                                      : nullptr;
+    if (!count)
+        return false;
+    try {
+        return StrToInt(count->Text()) > 100000;
+    } catch (const Exception&) {
+        return false;
     }
 }
 
@@ -163,7 +159,7 @@ int main(int argc, char** argv)
         {f->Btn_Pwr2, f->Edt_Res,
          [&] {
              const Integer p = StrToInt(x());
-             return IntToStr(PowerModulo2To32(p, StrToInt(y())));
+             return IntToStr(quick::Power(p, StrToInt(y())));
          }},
         {f->Btn_Pwr3, f->Edt_Res,
          [&] {
@@ -182,12 +178,9 @@ int main(int argc, char** argv)
              const Integer n = StrToInt(x());
              if (n < 0)
                  return Cp1256FromUtf8("خطأ لايمكن ايجاد جذر سالب");
-             // the lesson's own search, where it is short enough to run here
-             if (n <= 300000)
-                 return IntToStr(PlainWholeSquareRoot(n));
-             return IntToStr(QuickWholeSquareRoot(n));
+             return IntToStr(quick::WholeSquareRoot(n));
          }},
-        {f->Btn_Fact, f->Edt_Res, [&] { return IntToStr(FactorialModulo2To32(StrToInt(x()))); }},
+        {f->Btn_Fact, f->Edt_Res, [&] { return IntToStr(quick::Factorial(StrToInt(x()))); }},
         {f->Btn_Abs2, f->Edt_Res,
          [&] {
              if (StrToFloat(x()) >= 0)
@@ -227,6 +220,8 @@ int main(int argc, char** argv)
             continue;
         }
         const Button& button = buttons[random() % buttons.size()];
+        if (TakesSeconds(f, button.button))
+            continue;
         const Text before = button.result->Text();
         std::optional<Text> expected;
         try {

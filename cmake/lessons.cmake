@@ -85,6 +85,9 @@ function(add_lesson NAME)
   # A lesson's code modules and generated windows compile as one unit: they read the same
   # window-library headers.
   set_target_properties(${windows} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+  # A handler names every parameter of its event (Sender, Shift, X, Y) whether it uses it or not,
+  # as a lesson's handler reads. Integers wrap on overflow, as the lessons' 32-bit integers do.
+  target_compile_options(${windows} PRIVATE -Wno-unused-parameter -fwrapv)
 
   if(NOT L_NO_PROGRAM)
     set_property(GLOBAL APPEND PROPERTY LESSON_PROGRAMS ${NAME})

@@ -9,7 +9,7 @@
 TFrm_Main* Frm_Main = nullptr;
 
 // Every time the window is shown the machine starts over; the display keeps what it shows.
-void TFrm_Main::FormShow(TObject* /*Sender*/)
+void TFrm_Main::FormShow(TObject* Sender)
 {
     No1 = 0;
     No2 = 0;
@@ -33,45 +33,45 @@ void TFrm_Main::DigitClick(char Digit)
     }
 }
 
-void TFrm_Main::Btn_1Click(TObject* /*Sender*/)
+void TFrm_Main::Btn_1Click(TObject* Sender)
 {
     DigitClick('1');
 }
-void TFrm_Main::Btn_2Click(TObject* /*Sender*/)
+void TFrm_Main::Btn_2Click(TObject* Sender)
 {
     DigitClick('2');
 }
-void TFrm_Main::Btn_3Click(TObject* /*Sender*/)
+void TFrm_Main::Btn_3Click(TObject* Sender)
 {
     DigitClick('3');
 }
-void TFrm_Main::Btn_4Click(TObject* /*Sender*/)
+void TFrm_Main::Btn_4Click(TObject* Sender)
 {
     DigitClick('4');
 }
-void TFrm_Main::Btn_5Click(TObject* /*Sender*/)
+void TFrm_Main::Btn_5Click(TObject* Sender)
 {
     DigitClick('5');
 }
-void TFrm_Main::Btn_6Click(TObject* /*Sender*/)
+void TFrm_Main::Btn_6Click(TObject* Sender)
 {
     DigitClick('6');
 }
-void TFrm_Main::Btn_7Click(TObject* /*Sender*/)
+void TFrm_Main::Btn_7Click(TObject* Sender)
 {
     DigitClick('7');
 }
-void TFrm_Main::Btn_8Click(TObject* /*Sender*/)
+void TFrm_Main::Btn_8Click(TObject* Sender)
 {
     DigitClick('8');
 }
-void TFrm_Main::Btn_9Click(TObject* /*Sender*/)
+void TFrm_Main::Btn_9Click(TObject* Sender)
 {
     DigitClick('9');
 }
 
 // Zero never builds a leading zero: on an empty or zero display it just shows "0".
-void TFrm_Main::Btn_0Click(TObject* /*Sender*/)
+void TFrm_Main::Btn_0Click(TObject* Sender)
 {
     const Text shown = Trim(Edt_Result->Text());
     if (shown.empty() || shown == "0"_t || NewNumber) {
@@ -83,7 +83,7 @@ void TFrm_Main::Btn_0Click(TObject* /*Sender*/)
 }
 
 // One point per number; a new number starts as "0.". The point is always a full stop.
-void TFrm_Main::Btn_DotClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_DotClick(TObject* Sender)
 {
     if (DotTyped && !NewNumber)
         return;
@@ -97,7 +97,7 @@ void TFrm_Main::Btn_DotClick(TObject* /*Sender*/)
 }
 
 // The shown number is read, negated and written back formatted; the state is left alone.
-void TFrm_Main::Btn_SignClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_SignClick(TObject* Sender)
 {
     const Text shown = Trim(Edt_Result->Text());
     if (shown.empty() || shown == "0"_t)
@@ -107,7 +107,7 @@ void TFrm_Main::Btn_SignClick(TObject* /*Sender*/)
 }
 
 // Removes the last character, whatever it is; DotTyped stays as it was.
-void TFrm_Main::Btn_CClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_CClick(TObject* Sender)
 {
     const Text shown = Edt_Result->Text();
     if (Length(shown) < 2)
@@ -116,7 +116,7 @@ void TFrm_Main::Btn_CClick(TObject* /*Sender*/)
         Edt_Result->SetText(Copy(shown, 1, Length(shown) - 1));
 }
 
-void TFrm_Main::Btn_ACClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_ACClick(TObject* Sender)
 {
     Edt_Result->SetText("0"_t);
     NewNumber = false;
@@ -143,29 +143,29 @@ void TFrm_Main::OperationClick(bool& Operation)
     No1 = StrToDouble(Edt_Result->Text());
 }
 
-void TFrm_Main::Btn_AddClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_AddClick(TObject* Sender)
 {
     OperationClick(OpAdd);
 }
 
-void TFrm_Main::Btn_MinClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_MinClick(TObject* Sender)
 {
     OperationClick(OpSub);
 }
 
-void TFrm_Main::Btn_MulClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_MulClick(TObject* Sender)
 {
     OperationClick(OpMul);
 }
 
-void TFrm_Main::Btn_DivClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_DivClick(TObject* Sender)
 {
     OperationClick(OpDiv);
 }
 
 // The pending operation and No1 stay, so a second "=" applies them to the result shown. The
 // result is formatted at extended precision, never rounded to a 64-bit real first.
-void TFrm_Main::Btn_ResultClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_ResultClick(TObject* Sender)
 {
     No2 = StrToDouble(Edt_Result->Text());
     if (OpAdd) {
@@ -184,7 +184,7 @@ void TFrm_Main::Btn_ResultClick(TObject* /*Sender*/)
 }
 
 // Only digits and points reach the display; any other character becomes a space.
-void TFrm_Main::Edt_ResultKeyPress(TObject* /*Sender*/, char& Key)
+void TFrm_Main::Edt_ResultKeyPress(TObject* Sender, char& Key)
 {
     if (!((Key >= '0' && Key <= '9') || Key == '.'))
         Key = ' ';

@@ -5,7 +5,7 @@
 TFrm_Main* Frm_Main = nullptr;
 
 // The right answer: the first three features, and not the fourth.
-void TFrm_Main::Btn_AdvClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_AdvClick(TObject* Sender)
 {
     if (ChB_OOP->Checked() && ChB_Rad->Checked() && ChB_Faster->Checked() && !ChB_MS->Checked())
         Edt_Adv->SetText("اجابة صحيحه"_t);
@@ -13,7 +13,7 @@ void TFrm_Main::Btn_AdvClick(TObject* /*Sender*/)
         Edt_Adv->SetText("اجابة خاطئه"_t);
 }
 
-void TFrm_Main::Btn_MSClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_MSClick(TObject* Sender)
 {
     switch (RG_MS->ItemIndex()) {
     case 0:
@@ -31,7 +31,7 @@ void TFrm_Main::Btn_MSClick(TObject* /*Sender*/)
     }
 }
 
-void TFrm_Main::Btn_ISClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_ISClick(TObject* Sender)
 {
     if (Rb_IS->Checked())
         Edt_IS->SetText("التخصص نظم معلومات"_t);
@@ -39,7 +39,7 @@ void TFrm_Main::Btn_ISClick(TObject* /*Sender*/)
         Edt_IS->SetText("التخصص غير معروف"_t);
 }
 
-void TFrm_Main::Btn_CSClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_CSClick(TObject* Sender)
 {
     switch (ChB_CS->State()) {
     case cbChecked:
@@ -55,12 +55,12 @@ void TFrm_Main::Btn_CSClick(TObject* /*Sender*/)
 }
 
 // The combo box is sorted: the new item takes its place in the order of the texts.
-void TFrm_Main::Btn_AddClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_AddClick(TObject* Sender)
 {
     CbB->Items().Add(Edt_Add->Text());
 }
 
-void TFrm_Main::Btn_SelClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_SelClick(TObject* Sender)
 {
     if (CbB->ItemIndex() >= 0)
         Edt_Sel->SetText(CbB->Items()[CbB->ItemIndex()]);
@@ -68,7 +68,7 @@ void TFrm_Main::Btn_SelClick(TObject* /*Sender*/)
         Edt_Sel->SetText(""_t);
 }
 
-void TFrm_Main::Btn_DelClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_DelClick(TObject* Sender)
 {
     if (CbB->ItemIndex() >= 0)
         CbB->Items().Delete(CbB->ItemIndex());

@@ -5,13 +5,13 @@
 
 TFrm_Main* Frm_Main = nullptr;
 
-void TFrm_Main::Btn_AddClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_AddClick(TObject* Sender)
 {
     Lst_Add->Items().Add(Edt_Txt->Text());
     Lst_Add->SetSelected(Lst_Add->Count() - 1, true);
 }
 
-void TFrm_Main::Btn_DelClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_DelClick(TObject* Sender)
 {
     if (Lst_Add->Count() == 0) {
         Edt_Txt->SetText(" empty ");
@@ -24,12 +24,12 @@ void TFrm_Main::Btn_DelClick(TObject* /*Sender*/)
         Lst_Add->SetSelected(Lst_Add->Count() - 1, true);
 }
 
-void TFrm_Main::Btn_ClearClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_ClearClick(TObject* Sender)
 {
     Lst_Add->Clear();
 }
 
-void TFrm_Main::Btn_DelSelClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_DelSelClick(TObject* Sender)
 {
     for (Integer i = Lst_Add->Count() - 1; i >= 0; --i)
         if (Lst_Add->Selected(i))
@@ -37,7 +37,7 @@ void TFrm_Main::Btn_DelSelClick(TObject* /*Sender*/)
 }
 
 // While Lst_Add is sorted, Lst_Del keeps the order it had before.
-void TFrm_Main::Btn_SortClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_SortClick(TObject* Sender)
 {
     if (!Lst_Add->Sorted()) {
         Lst_Del->Clear();
@@ -55,54 +55,54 @@ void TFrm_Main::Btn_SortClick(TObject* /*Sender*/)
     Btn_Sort->SetCaption("ترتيب"_t);
 }
 
-void TFrm_Main::Btn_lpClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_lpClick(TObject* Sender)
 {
     if (opd->Execute())
         Img->Picture().LoadFromFile(opd->FileName());
 }
 
 // The picture is written in its own kind, whatever extension the chosen name has.
-void TFrm_Main::Btn_spClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_spClick(TObject* Sender)
 {
     if (Spd->Execute() && !Img->Picture().Empty())
         Img->Picture().SaveToFile(Spd->FileName());
 }
 
-void TFrm_Main::Btn_BrowseClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_BrowseClick(TObject* Sender)
 {
     od->Execute();
 }
 
-void TFrm_Main::Btn_SaveClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_SaveClick(TObject* Sender)
 {
     sd->Execute();
 }
 
 // However the dialog closed, the edit box takes the dialog's font.
-void TFrm_Main::Btn_fontsClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_fontsClick(TObject* Sender)
 {
     fd->Execute();
     edt_kb->SetFont(fd->Font());
 }
 
 // However the dialog closed, the window takes the dialog's colour.
-void TFrm_Main::Btn_ColorsClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_ColorsClick(TObject* Sender)
 {
     cd->Execute();
     SetColor(cd->Color());
 }
 
-void TFrm_Main::Btn_ShwMsgClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_ShwMsgClick(TObject* Sender)
 {
     ShowMessage("Mouse Down");
 }
 
-void TFrm_Main::Btn_InBoxClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_InBoxClick(TObject* Sender)
 {
     edt_kb->SetText(InputBox("اكتب المدخلات"_t, "صندوق ادخال"_t, "سعدون"_t));
 }
 
-void TFrm_Main::Btn_DBoxClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_DBoxClick(TObject* Sender)
 {
     if (MessageDlg("الخروج من البرنامج"_t, mtConfirmation, mbYesNo, 0) != mrYes)
         return;
@@ -110,34 +110,34 @@ void TFrm_Main::Btn_DBoxClick(TObject* /*Sender*/)
     Close();
 }
 
-void TFrm_Main::ShpMouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, Integer /*X*/,
-                             Integer /*Y*/)
+void TFrm_Main::ShpMouseMove(TObject* Sender, TShiftState Shift, Integer X,
+                             Integer Y)
 {
     Btn_Mouse->SetCaption("Mouse Move");
     Shp->Brush().SetColor(clBlue);
 }
 
-void TFrm_Main::FormMouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, Integer /*X*/,
-                              Integer /*Y*/)
+void TFrm_Main::FormMouseMove(TObject* Sender, TShiftState Shift, Integer X,
+                              Integer Y)
 {
     Btn_Mouse->SetCaption("احداث الفأره"_t);
     Shp->Brush().SetColor(clYellow);
 }
 
-void TFrm_Main::Btn_MouseMouseDown(TObject* /*Sender*/, TMouseButton /*Button*/,
-                                   TShiftState /*Shift*/, Integer /*X*/, Integer /*Y*/)
+void TFrm_Main::Btn_MouseMouseDown(TObject* Sender, TMouseButton Button,
+                                   TShiftState Shift, Integer X, Integer Y)
 {
     Btn_Mouse->SetCaption("Mouse Down");
     Shp->Brush().SetColor(clRed);
 }
 
-void TFrm_Main::Btn_MouseClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_MouseClick(TObject* Sender)
 {
     Shp->SetShape(stCircle);
 }
 
-void TFrm_Main::ShpMouseDown(TObject* /*Sender*/, TMouseButton Button, TShiftState /*Shift*/,
-                             Integer /*X*/, Integer /*Y*/)
+void TFrm_Main::ShpMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift,
+                             Integer X, Integer Y)
 {
     if (Button == mbRight)
         ShowMessage("تم ضغط الزر الايمن"_t);

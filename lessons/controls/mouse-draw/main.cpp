@@ -6,12 +6,12 @@
 
 TFrm_Main* Frm_Main = nullptr;
 
-void TFrm_Main::FormShow(TObject* /*Sender*/)
+void TFrm_Main::FormShow(TObject* Sender)
 {
     DrawingOff = true;
 }
 
-void TFrm_Main::FormMouseDown(TObject* /*Sender*/, TMouseButton /*Button*/, TShiftState /*Shift*/,
+void TFrm_Main::FormMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift,
                               Integer X, Integer Y)
 {
     ButtonHeld = true;
@@ -19,13 +19,13 @@ void TFrm_Main::FormMouseDown(TObject* /*Sender*/, TMouseButton /*Button*/, TShi
     TextY = Y;
 }
 
-void TFrm_Main::FormMouseUp(TObject* /*Sender*/, TMouseButton /*Button*/, TShiftState /*Shift*/,
-                            Integer /*X*/, Integer /*Y*/)
+void TFrm_Main::FormMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift,
+                            Integer X, Integer Y)
 {
     ButtonHeld = false;
 }
 
-void TFrm_Main::FormMouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, Integer X, Integer Y)
+void TFrm_Main::FormMouseMove(TObject* Sender, TShiftState Shift, Integer X, Integer Y)
 {
     Canvas().Pen().SetColor(clBlack);
     Canvas().Pen().SetWidth(10);
@@ -37,7 +37,7 @@ void TFrm_Main::FormMouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, Intege
     Pnl_Mouse->SetCaption("x = "_t + IntToStr(X) + "   y =  "_t + IntToStr(Y));
 }
 
-void TFrm_Main::Btn_DrawClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_DrawClick(TObject* Sender)
 {
     DrawingOff = !DrawingOff;
     if (DrawingOff)
@@ -46,17 +46,17 @@ void TFrm_Main::Btn_DrawClick(TObject* /*Sender*/)
         Btn_Draw->SetCaption("توقف"_t);
 }
 
-void TFrm_Main::Btn_TextClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_TextClick(TObject* Sender)
 {
     Canvas().TextOut(TextX, TextY, Edt_Print->Text());
 }
 
-void TFrm_Main::Btn_ClearAllClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_ClearAllClick(TObject* Sender)
 {
     Repaint();
 }
 
-void TFrm_Main::btn_enableClick(TObject* /*Sender*/)
+void TFrm_Main::btn_enableClick(TObject* Sender)
 {
     if (!Tmr_Print->Enabled()) {
         Tmr_Print->SetEnabled(true);
@@ -67,7 +67,7 @@ void TFrm_Main::btn_enableClick(TObject* /*Sender*/)
     }
 }
 
-void TFrm_Main::Tmr_PrintTimer(TObject* /*Sender*/)
+void TFrm_Main::Tmr_PrintTimer(TObject* Sender)
 {
     Randomize();
     TextX = Random(1000);

@@ -7,7 +7,7 @@
 
 TFrm_Main* Frm_Main = nullptr;
 
-void TFrm_Main::FormCreate(TObject* /*Sender*/)
+void TFrm_Main::FormCreate(TObject* Sender)
 {
     // The bar fills from its right end, as the window reads.
     Prb->SetMirrored(true);
@@ -24,22 +24,22 @@ void TFrm_Main::MixColour()
     Lbl_BlueV->SetCaption(IntToStr(blue));
 }
 
-void TFrm_Main::Srl_RedChange(TObject* /*Sender*/)
+void TFrm_Main::Srl_RedChange(TObject* Sender)
 {
     MixColour();
 }
 
-void TFrm_Main::Srl_GreenChange(TObject* /*Sender*/)
+void TFrm_Main::Srl_GreenChange(TObject* Sender)
 {
     MixColour();
 }
 
-void TFrm_Main::Srl_BlueChange(TObject* /*Sender*/)
+void TFrm_Main::Srl_BlueChange(TObject* Sender)
 {
     MixColour();
 }
 
-void TFrm_Main::BtnClick(TObject* /*Sender*/)
+void TFrm_Main::BtnClick(TObject* Sender)
 {
     try {
         Prb->SetMax(StrToInt(Edt->Text()));

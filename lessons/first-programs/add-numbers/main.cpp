@@ -5,7 +5,7 @@
 
 TFrm_Main* Frm_Main = nullptr;
 
-void TFrm_Main::Btn_AddClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_AddClick(TObject* Sender)
 {
     const Integer a = StrToInt(Edt_No1->Text());
     const Integer b = StrToInt(Edt_No2->Text());

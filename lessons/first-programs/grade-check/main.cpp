@@ -7,7 +7,7 @@
 TFrm_Main* Frm_Main = nullptr;
 
 // Each test converts the box again and compares the fresh value.
-void TFrm_Main::Btn_IfClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_IfClick(TObject* Sender)
 {
     if (StrToFloat(Edt_Avg->Text()) < 50)
         Edt_Grd->SetText("راسب"_t);
@@ -24,7 +24,7 @@ void TFrm_Main::Btn_IfClick(TObject* /*Sender*/)
 }
 
 // Chooses by the whole-number part, so the ranges differ from the If chain at 65 and past 100.
-void TFrm_Main::Btn_CaseClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_CaseClick(TObject* Sender)
 {
     const Double avg = StrToDouble(Edt_Avg->Text());
     const Integer n = static_cast<Integer>(Trunc(avg)); // its lowest 32 bits

@@ -8,7 +8,7 @@
 
 TFrm_Main* Frm_Main = nullptr;
 
-void TFrm_Main::Btn_FebClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_FebClick(TObject* Sender)
 {
     Lst_Exa->Items().Add("1");
     Integer a = 1, b = 1;
@@ -21,7 +21,7 @@ void TFrm_Main::Btn_FebClick(TObject* /*Sender*/)
 }
 
 // Nine terms 3^i / 3^(i+1) for the odd i up to 17, each a third.
-void TFrm_Main::Btn_SeqClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_SeqClick(TObject* Sender)
 {
     Double sum = 0;
     for (Integer i = 1; i <= 17; i += 2)
@@ -29,7 +29,7 @@ void TFrm_Main::Btn_SeqClick(TObject* /*Sender*/)
     Lst_Exa->Items().Add(FloatToStr(sum));
 }
 
-void TFrm_Main::Btn_PrClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_PrClick(TObject* Sender)
 {
     for (Integer r = 1; r <= 5; ++r) {
         Text row;
@@ -55,14 +55,14 @@ Text PyramidRow(Integer indent, Integer top)
 }
 } // namespace
 
-void TFrm_Main::Btn_Pr2Click(TObject* /*Sender*/)
+void TFrm_Main::Btn_Pr2Click(TObject* Sender)
 {
     for (Integer r = 1; r <= 5; ++r)
         Lst_Exa->Items().Add(PyramidRow(5 - r, r));
 }
 
 // The pyramid, then the same rows narrowing again below it: a diamond.
-void TFrm_Main::Btn_Pr3Click(TObject* /*Sender*/)
+void TFrm_Main::Btn_Pr3Click(TObject* Sender)
 {
     for (Integer r = 1; r <= 5; ++r)
         Lst_Exa->Items().Add(PyramidRow(5 - r, r));
@@ -72,7 +72,7 @@ void TFrm_Main::Btn_Pr3Click(TObject* /*Sender*/)
 
 // Twenty numbers into the list, then the largest and smallest read back from its lines. Only a
 // strictly greater or smaller value replaces the one kept.
-void TFrm_Main::Btn_Max_MinClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_Max_MinClick(TObject* Sender)
 {
     Lst_Exa->Items().Clear();
     for (Integer n = 1; n <= 20; ++n)
@@ -92,7 +92,7 @@ void TFrm_Main::Btn_Max_MinClick(TObject* /*Sender*/)
     Lst_Exa->Items().Add("Min = " + IntToStr(min));
 }
 
-void TFrm_Main::Btn_ClrClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_ClrClick(TObject* Sender)
 {
     Lst_Exa->Items().Clear();
 }

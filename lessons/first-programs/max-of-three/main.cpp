@@ -6,7 +6,7 @@ TFrm_Main* Frm_Main = nullptr;
 
 // Converts all three boxes first, then decides on the stored values. Only "greater than" is
 // tested, so a tie goes to the later box; the winner's text is copied as it was typed.
-void TFrm_Main::Btn_MAxClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_MAxClick(TObject* Sender)
 {
     const Double a = StrToDouble(Edt_No1->Text());
     const Double b = StrToDouble(Edt_No2->Text());
@@ -25,7 +25,7 @@ void TFrm_Main::Btn_MAxClick(TObject* /*Sender*/)
 }
 
 // The same decision, converting each box again at the moment it is compared.
-void TFrm_Main::Btn_Max2Click(TObject* /*Sender*/)
+void TFrm_Main::Btn_Max2Click(TObject* Sender)
 {
     if (StrToFloat(Edt_No1->Text()) > StrToFloat(Edt_No2->Text())) {
         if (StrToFloat(Edt_No1->Text()) > StrToFloat(Edt_No3->Text()))

@@ -6,7 +6,7 @@
 TFrm_Main* Frm_Main = nullptr;
 
 // The inner loop tries every divisor to the end; it does not stop at the first one it finds.
-void TFrm_Main::Btn_PriClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_PriClick(TObject* Sender)
 {
     for (Integer n = 2; n <= 100; ++n) {
         bool composite = false;
@@ -18,21 +18,21 @@ void TFrm_Main::Btn_PriClick(TObject* /*Sender*/)
     }
 }
 
-void TFrm_Main::Btn_OddClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_OddClick(TObject* Sender)
 {
     for (Integer n = 1; n <= 100; ++n)
         if (IntMod(n, 2) != 0)
             Lst_No->Items().Add(IntToStr(n));
 }
 
-void TFrm_Main::Btn_EvenClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_EvenClick(TObject* Sender)
 {
     for (Integer n = 1; n <= 100; ++n)
         if (IntMod(n, 2) == 0)
             Lst_No->Items().Add(IntToStr(n));
 }
 
-void TFrm_Main::Btn_ClearClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_ClearClick(TObject* Sender)
 {
     Lst_No->Items().Clear();
 }

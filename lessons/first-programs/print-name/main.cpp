@@ -4,7 +4,7 @@
 
 TFrm_Main* Frm_Main = nullptr;
 
-void TFrm_Main::Btn_NameClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_NameClick(TObject* Sender)
 {
     Edt_Name->SetText("سعيد ناجي يوسف"_t);
 }

@@ -5,7 +5,7 @@
 
 TFrm_Main* Frm_Main = nullptr;
 
-void TFrm_Main::Btn_SumClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_SumClick(TObject* Sender)
 {
     Integer sum = 0;
     for (Integer i = 1; i <= 20; ++i)
@@ -14,7 +14,7 @@ void TFrm_Main::Btn_SumClick(TObject* /*Sender*/)
 }
 
 // 20! is beyond 32 bits, so the product is kept in a 64-bit integer.
-void TFrm_Main::Btn_FacClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_FacClick(TObject* Sender)
 {
     Int64 product = 1;
     for (Integer i = 1; i <= 20; ++i)
@@ -22,7 +22,7 @@ void TFrm_Main::Btn_FacClick(TObject* /*Sender*/)
     Edt_Res->SetText(IntToStr(product));
 }
 
-void TFrm_Main::Btn_ClearClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_ClearClick(TObject* Sender)
 {
     Edt_Res->SetText("");
 }

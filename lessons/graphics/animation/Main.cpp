@@ -5,13 +5,13 @@
 
 TFrm_Main* Frm_Main = nullptr;
 
-void TFrm_Main::FormShow(TObject* /*Sender*/)
+void TFrm_Main::FormShow(TObject* Sender)
 {
     FrameNo = 1;
     StartNext = true;
 }
 
-void TFrm_Main::Btn_PlayClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_PlayClick(TObject* Sender)
 {
     if (StartNext) {
         Tmr->SetEnabled(true);
@@ -24,7 +24,7 @@ void TFrm_Main::Btn_PlayClick(TObject* /*Sender*/)
 }
 
 // Three pictures in a cycle of four ticks: the third stays on view for two.
-void TFrm_Main::TmrTimer(TObject* /*Sender*/)
+void TFrm_Main::TmrTimer(TObject* Sender)
 {
     if (FrameNo <= 3) {
         img->Picture().LoadFromFile("Pics\\img0" + IntToStr(FrameNo) + ".jpg");

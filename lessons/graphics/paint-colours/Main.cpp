@@ -3,7 +3,7 @@
 TFrm_Main* Frm_Main = nullptr;
 
 // Every pixel one by one: redder to the right, greener downward.
-void TFrm_Main::Btn_colorClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_colorClick(TObject* Sender)
 {
     Integer r = 1;
     for (Integer x = 1; x <= Width(); ++x) {
@@ -19,7 +19,7 @@ void TFrm_Main::Btn_colorClick(TObject* /*Sender*/)
 }
 
 // One line per row: greener downward.
-void TFrm_Main::Btn_colorfClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_colorfClick(TObject* Sender)
 {
     Integer g = 1;
     for (Integer y = 1; y <= Height(); ++y) {
@@ -32,4 +32,4 @@ void TFrm_Main::Btn_colorfClick(TObject* /*Sender*/)
 }
 
 // Draws nothing: a repaint leaves the plain window colour.
-void TFrm_Main::FormPaint(TObject* /*Sender*/) {}
+void TFrm_Main::FormPaint(TObject* Sender) {}

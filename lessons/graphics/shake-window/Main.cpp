@@ -3,7 +3,7 @@
 TFrm_Main* Frm_Main = nullptr;
 
 // Shakes the window sideways: 50 pixels to the right and back, 500 times, with no pause.
-void TFrm_Main::Btn_VibClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_VibClick(TObject* Sender)
 {
     for (Integer i = 1; i <= 500; ++i) {
         SetLeft(Left() + 50);

@@ -15,7 +15,7 @@ Text Spaces(Integer count)
 // The triangle of binomial coefficients, built row by row in one array of five cells: each pass
 // adds every cell's right neighbour to it, from cell k onwards. Leading spaces shift each row
 // right so that the rows form a pyramid.
-void TForm1::Button1Click(TObject* /*Sender*/)
+void TForm1::Button1Click(TObject* Sender)
 {
     Integer cell[6]; // cells 1 to 5; cell[0] is not used
     for (Integer i = 1; i <= 5; ++i)

@@ -18,12 +18,12 @@ void TForm1::ShowOk()
 }
 
 // The function is called with the constant 5; Edit1 is never read.
-void TForm1::Button1Click(TObject* /*Sender*/)
+void TForm1::Button1Click(TObject* Sender)
 {
     ShowMessage(IntToStr(Square(5)));
 }
 
-void TForm1::Button2Click(TObject* /*Sender*/)
+void TForm1::Button2Click(TObject* Sender)
 {
     ShowOk();
 }

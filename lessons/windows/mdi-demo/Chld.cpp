@@ -2,13 +2,13 @@
 
 Tfrm_mdi* frm_mdi = nullptr;
 
-void Tfrm_mdi::btn_exitClick(TObject* /*Sender*/)
+void Tfrm_mdi::btn_exitClick(TObject* Sender)
 {
     Close();
 }
 
 // A closed child is destroyed, not minimised: "جديد" makes a new one.
-void Tfrm_mdi::FormClose(TObject* /*Sender*/, TCloseAction& Action)
+void Tfrm_mdi::FormClose(TObject* Sender, TCloseAction& Action)
 {
     Action = caFree;
 }

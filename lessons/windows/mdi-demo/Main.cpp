@@ -5,7 +5,7 @@
 Tfrm_main* frm_main = nullptr;
 
 // One more child window, owned by the application like the first, shown maximised in front.
-void Tfrm_main::N2Click(TObject* /*Sender*/)
+void Tfrm_main::N2Click(TObject* Sender)
 {
     Tfrm_mdi* child = nullptr;
     Application->CreateForm(child);
@@ -18,7 +18,7 @@ void Tfrm_main::N6Click(TObject* Sender)
 
 // The context menu's "اغلاق", and the main menu's as well: a close command that did nothing
 // would leave the user wondering.
-void Tfrm_main::N8Click(TObject* /*Sender*/)
+void Tfrm_main::N8Click(TObject* Sender)
 {
     Close();
 }

@@ -6,7 +6,7 @@ TFrm_Main* Frm_Main = nullptr;
 
 // A plain window with no owner, centred on the screen, with this window's context menu. Nothing
 // refers to it again: it lives, shown or hidden, until the program ends.
-void TFrm_Main::N3Click(TObject* /*Sender*/)
+void TFrm_Main::N3Click(TObject* Sender)
 {
     TForm* form = new TForm(nullptr);
     form->SetPosition(poScreenCenter);
@@ -16,13 +16,13 @@ void TFrm_Main::N3Click(TObject* /*Sender*/)
 }
 
 // Closes the window whose menu was used; for Frm_Main that ends the program.
-void TFrm_Main::N5Click(TObject* /*Sender*/)
+void TFrm_Main::N5Click(TObject* Sender)
 {
     Close();
 }
 
 // A second window of this kind, built from the same description, with the byline as caption.
-void TFrm_Main::N6Click(TObject* /*Sender*/)
+void TFrm_Main::N6Click(TObject* Sender)
 {
     TFrm_Main* form = new TFrm_Main(nullptr);
     form->SetPosition(poScreenCenter);
@@ -32,7 +32,7 @@ void TFrm_Main::N6Click(TObject* /*Sender*/)
 }
 
 // An empty button at the top-left corner of Frm_Main, whichever window's button was pressed.
-void TFrm_Main::Button1Click(TObject* /*Sender*/)
+void TFrm_Main::Button1Click(TObject* Sender)
 {
     TButton* button = new TButton(Frm_Main);
     button->SetParent(Frm_Main);

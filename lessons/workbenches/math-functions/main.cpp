@@ -7,11 +7,6 @@
 #include "runtime/math.h"
 #include "runtime/real.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-#include <vector>
-
 TFrm_Main* Frm_Main = nullptr;
 
 namespace {
@@ -30,204 +25,122 @@ char FirstCharacter(const Text& a)
     return a[0];
 }
 
-// Every r in [0, 2^32) whose square is n modulo 2^32, in ascending order. The lowest k bits of r
-// alone fix r * r modulo 2^k, so each root modulo 2^k is a root modulo 2^(k-1) or that root plus
-// 2^(k-1): the roots are found one bit at a time.
-std::vector<std::uint64_t> SquareRootsModulo2To32(std::uint32_t n)
-{
-    std::vector<std::uint64_t> roots = {0}; // modulo 1 every number is a root
-    for (int bits = 1; bits <= 32; ++bits) {
-        const std::uint64_t modulus = std::uint64_t{1} << bits;
-        std::vector<std::uint64_t> next;
-        for (const std::uint64_t root : roots)
-            for (const std::uint64_t r : {root, root + modulus / 2})
-                if ((r * r - n) % modulus == 0)
-                    next.push_back(r);
-        roots = std::move(next);
-    }
-    std::sort(roots.begin(), roots.end());
-    return roots;
-}
-
 } // namespace
-
-// ---- The lesson's loops
-
-Integer PlainPower(Integer x, Integer y)
-{
-    Integer result = 1;
-    for (Int64 i = 1; i <= y; ++i)
-        result = WrappingMul(result, x);
-    return result;
-}
-
-// Multiplication modulo 2^32 is associative, so the Y factors X of the plain loop can be taken
-// in groups of squares (X^(2k) = X^k * X^k): the same wrapped product in about 31 steps.
-Integer QuickPower(Integer x, Integer y)
-{
-    Integer result = 1;
-    Integer square = x; // X^(2^k)
-    for (Integer left = y; left > 0; left /= 2) {
-        if (left % 2 == 1)
-            result = WrappingMul(result, square);
-        square = WrappingMul(square, square);
-    }
-    return result;
-}
-
-Integer PlainFactorial(Integer n)
-{
-    Integer result = 1;
-    for (Int64 i = 1; i <= n; ++i)
-        result = WrappingMul(result, static_cast<Integer>(i));
-    return result;
-}
-
-// The plain loop, but a product that has become 0 stays 0: from 34 on, 1 * 2 * ... * N holds 2
-// at least 32 times, so the loop never runs more than 34 times.
-Integer QuickFactorial(Integer n)
-{
-    Integer result = 1;
-    for (Int64 i = 1; i <= n && result != 0; ++i)
-        result = WrappingMul(result, static_cast<Integer>(i));
-    return result;
-}
-
-Integer PlainWholeSquareRoot(Integer n)
-{
-    Integer result = 0;
-    for (Int64 i = 1; i <= n; ++i)
-        if (WrappingMul(static_cast<Integer>(i), static_cast<Integer>(i)) == n)
-            result = static_cast<Integer>(i);
-    return result;
-}
-
-// The plain search, over only those i whose wrapped square can equal N; all others leave the
-// result alone, so the last match, the largest i up to N, is the same.
-Integer QuickWholeSquareRoot(Integer n)
-{
-    Integer result = 0;
-    for (const std::uint64_t i : SquareRootsModulo2To32(static_cast<std::uint32_t>(n)))
-        if (i >= 1 && static_cast<Int64>(i) <= n &&
-            WrappingMul(static_cast<Integer>(i), static_cast<Integer>(i)) == n)
-            result = static_cast<Integer>(i);
-    return result;
-}
 
 // ---- Ordinal functions, into Edt_OrdRes
 
-void TFrm_Main::Btn_IncClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_IncClick(TObject* Sender)
 {
     const Integer a = StrToInt(Edt_Ord1->Text());
     Edt_OrdRes->SetText(IntToStr(WrappingAdd(a, 1)));
 }
 
-void TFrm_Main::Btn_DecClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_DecClick(TObject* Sender)
 {
     const Integer a = StrToInt(Edt_Ord1->Text());
     Edt_OrdRes->SetText(IntToStr(WrappingSub(a, 1)));
 }
 
-void TFrm_Main::Btn_IncXYClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_IncXYClick(TObject* Sender)
 {
     const Integer a = StrToInt(Edt_Ord1->Text());
     const Integer b = StrToInt(Edt_Ord2->Text());
     Edt_OrdRes->SetText(IntToStr(WrappingAdd(a, b)));
 }
 
-void TFrm_Main::Btn_DecXYClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_DecXYClick(TObject* Sender)
 {
     const Integer a = StrToInt(Edt_Ord1->Text());
     const Integer b = StrToInt(Edt_Ord2->Text());
     Edt_OrdRes->SetText(IntToStr(WrappingSub(a, b)));
 }
 
-void TFrm_Main::Btn_SuccClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_SuccClick(TObject* Sender)
 {
     const char c = FirstCharacter(Edt_Ord1->Text());
     Edt_OrdRes->SetText(Text(1, Succ(c)));
 }
 
-void TFrm_Main::Btn_PredClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_PredClick(TObject* Sender)
 {
     const char c = FirstCharacter(Edt_Ord1->Text());
     Edt_OrdRes->SetText(Text(1, Pred(c)));
 }
 
-void TFrm_Main::Btn_OrdClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_OrdClick(TObject* Sender)
 {
     const char c = FirstCharacter(Edt_Ord1->Text());
     Edt_OrdRes->SetText(IntToStr(Ord(c)));
 }
 
-void TFrm_Main::Btn_ChrClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_ChrClick(TObject* Sender)
 {
     const Integer a = StrToInt(Edt_Ord1->Text());
     Edt_OrdRes->SetText(Text(1, Chr(a)));
 }
 
-void TFrm_Main::Btn_HighClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_HighClick(TObject* Sender)
 {
     Edt_OrdRes->SetText(IntToStr(std::numeric_limits<Integer>::max()));
 }
 
-void TFrm_Main::Btn_LowClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_LowClick(TObject* Sender)
 {
     Edt_OrdRes->SetText(IntToStr(std::numeric_limits<Integer>::min()));
 }
 
 // ---- Mathematical functions, into Edt_Res
 
-void TFrm_Main::Btn_RoundClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_RoundClick(TObject* Sender)
 {
     const Int64 rounded = Round(StrToFloat(Edt_X->Text()));
     Edt_Res->SetText(RealText(static_cast<Extended>(rounded)));
 }
 
-void TFrm_Main::Btn_TruncClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_TruncClick(TObject* Sender)
 {
     const Int64 whole = Trunc(StrToFloat(Edt_X->Text()));
     Edt_Res->SetText(IntToStr(static_cast<Integer>(whole))); // its lowest 32 bits
 }
 
-void TFrm_Main::Btn_IntClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_IntClick(TObject* Sender)
 {
     Edt_Res->SetText(RealText(Int(StrToFloat(Edt_X->Text()))));
 }
 
-void TFrm_Main::Btn_FracClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_FracClick(TObject* Sender)
 {
     Edt_Res->SetText(RealText(Frac(StrToFloat(Edt_X->Text()))));
 }
 
-void TFrm_Main::Btn_AbsClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_AbsClick(TObject* Sender)
 {
     Edt_Res->SetText(RealText(Abs(StrToFloat(Edt_X->Text()))));
 }
 
-void TFrm_Main::Btn_ExpClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_ExpClick(TObject* Sender)
 {
     Edt_Res->SetText(RealText(Exp(StrToFloat(Edt_X->Text()))));
 }
 
-void TFrm_Main::Btn_LnClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_LnClick(TObject* Sender)
 {
     Edt_Res->SetText(RealText(Ln(StrToFloat(Edt_X->Text()))));
 }
 
-void TFrm_Main::Btn_PwrClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_PwrClick(TObject* Sender)
 {
     const Extended x = StrToFloat(Edt_X->Text());
     const Extended y = StrToFloat(Edt_Y->Text());
     Edt_Res->SetText(RealText(Power(x, y)));
 }
 
-void TFrm_Main::Btn_SqrClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_SqrClick(TObject* Sender)
 {
     Edt_Res->SetText(RealText(Sqr(StrToFloat(Edt_X->Text()))));
 }
 
-void TFrm_Main::Btn_SqrtClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_SqrtClick(TObject* Sender)
 {
     if (StrToDouble(Edt_X->Text()) < 0) {
         Edt_Res->SetText("خطأ جذر تربيعي لقيمة سا لبه"_t);
@@ -236,52 +149,52 @@ void TFrm_Main::Btn_SqrtClick(TObject* /*Sender*/)
     Edt_Res->SetText(RealText(Sqrt(StrToFloat(Edt_X->Text()))));
 }
 
-void TFrm_Main::Btn_SinClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_SinClick(TObject* Sender)
 {
     Edt_Res->SetText(RealText(Sin(StrToFloat(Edt_X->Text()))));
 }
 
-void TFrm_Main::Btn_CosClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_CosClick(TObject* Sender)
 {
     Edt_Res->SetText(RealText(Cos(StrToFloat(Edt_X->Text()))));
 }
 
 // ---- Conversions on fixed values
 
-void TFrm_Main::Btn_I2SClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_I2SClick(TObject* Sender)
 {
     Edt_Res->SetText(IntToStr(99));
 }
 
-void TFrm_Main::Btn_S2IClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_S2IClick(TObject* Sender)
 {
     Edt_Res->SetText(IntToStr(StrToInt("99"_t)));
 }
 
-void TFrm_Main::Btn_F2SClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_F2SClick(TObject* Sender)
 {
     Edt_Res->SetText(RealText(9.9L));
 }
 
-void TFrm_Main::Btn_S2FClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_S2FClick(TObject* Sender)
 {
     Edt_Res->SetText(RealText(StrToFloat("9.9"_t)));
 }
 
 // Pi and 22/7 are shown from their extended values, not rounded to 64 bits first.
-void TFrm_Main::Btn_PIClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_PIClick(TObject* Sender)
 {
     Edt_Res->SetText(FloatToStr(Pi()));
 }
 
-void TFrm_Main::Btn_Pi2Click(TObject* /*Sender*/)
+void TFrm_Main::Btn_Pi2Click(TObject* Sender)
 {
     Edt_Res->SetText(FloatToStr(RealDiv(22, 7)));
 }
 
 // ---- Remainder and odd or even
 
-void TFrm_Main::Btn_ModClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_ModClick(TObject* Sender)
 {
     const Integer x = StrToInt(Edt_X->Text());
     const Integer y = StrToInt(Edt_Y->Text());
@@ -289,7 +202,7 @@ void TFrm_Main::Btn_ModClick(TObject* /*Sender*/)
 }
 
 // X - Y * Trunc(X / Y), the quotient taken through reals.
-void TFrm_Main::Btn_Mod2Click(TObject* /*Sender*/)
+void TFrm_Main::Btn_Mod2Click(TObject* Sender)
 {
     const Integer x = StrToInt(Edt_X->Text());
     const Integer y = StrToInt(Edt_Y->Text());
@@ -297,7 +210,7 @@ void TFrm_Main::Btn_Mod2Click(TObject* /*Sender*/)
     Edt_Res->SetText(IntToStr(WrappingSub(x, WrappingMul(y, quotient))));
 }
 
-void TFrm_Main::Btn_OddClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_OddClick(TObject* Sender)
 {
     if (Odd(StrToInt(Edt_X->Text())))
         Edt_Res->SetText("فردي"_t);
@@ -307,15 +220,19 @@ void TFrm_Main::Btn_OddClick(TObject* /*Sender*/)
 
 // ---- The lesson's own versions of the functions
 
-void TFrm_Main::Btn_Pwr2Click(TObject* /*Sender*/)
+// Their loops count with a 64-bit counter, which can step past 2147483647 and so end the loop.
+void TFrm_Main::Btn_Pwr2Click(TObject* Sender)
 {
     const Integer x = StrToInt(Edt_X->Text());
     const Integer y = StrToInt(Edt_Y->Text());
-    Edt_Res->SetText(IntToStr(QuickPower(x, y)));
+    Integer result = 1;
+    for (Int64 i = 1; i <= y; ++i)
+        result = result * x;
+    Edt_Res->SetText(IntToStr(result));
 }
 
 // X to the power Y as e^(Y * ln X).
-void TFrm_Main::Btn_Pwr3Click(TObject* /*Sender*/)
+void TFrm_Main::Btn_Pwr3Click(TObject* Sender)
 {
     const Extended x = StrToFloat(Edt_X->Text());
     const Integer y = StrToInt(Edt_Y->Text());
@@ -323,7 +240,7 @@ void TFrm_Main::Btn_Pwr3Click(TObject* /*Sender*/)
 }
 
 // The Y-th root of X as e^(ln X * (1 / Y)).
-void TFrm_Main::Btn_Sqrt2Click(TObject* /*Sender*/)
+void TFrm_Main::Btn_Sqrt2Click(TObject* Sender)
 {
     const Extended x = StrToFloat(Edt_X->Text());
     const Extended y = StrToFloat(Edt_Y->Text());
@@ -333,24 +250,34 @@ void TFrm_Main::Btn_Sqrt2Click(TObject* /*Sender*/)
     Edt_Res->SetText(RealText(Exp(lnX * oneOverY)));
 }
 
-void TFrm_Main::Btn_Sqrt3Click(TObject* /*Sender*/)
+// The search tries every i up to N; for N in the hundreds of millions the window waits for it.
+void TFrm_Main::Btn_Sqrt3Click(TObject* Sender)
 {
     const Integer n = StrToInt(Edt_X->Text());
     if (n < 0) {
         Edt_Res->SetText("خطأ لايمكن ايجاد جذر سالب"_t);
         return;
     }
-    Edt_Res->SetText(IntToStr(QuickWholeSquareRoot(n)));
+    Integer result = 0;
+    for (Int64 i = 1; i <= n; ++i) {
+        const Integer square = i * i; // its lowest 32 bits, as a 32-bit product keeps
+        if (square == n)
+            result = i;
+    }
+    Edt_Res->SetText(IntToStr(result));
 }
 
-void TFrm_Main::Btn_FactClick(TObject* /*Sender*/)
+void TFrm_Main::Btn_FactClick(TObject* Sender)
 {
     const Integer n = StrToInt(Edt_X->Text());
-    Edt_Res->SetText(IntToStr(QuickFactorial(n)));
+    Integer result = 1;
+    for (Int64 i = 1; i <= n; ++i)
+        result = result * i;
+    Edt_Res->SetText(IntToStr(result));
 }
 
 // A value that is 0 or more keeps the very text that was typed.
-void TFrm_Main::Btn_Abs2Click(TObject* /*Sender*/)
+void TFrm_Main::Btn_Abs2Click(TObject* Sender)
 {
     if (StrToFloat(Edt_X->Text()) >= 0)
         Edt_Res->SetText(Edt_X->Text());

@@ -47,12 +47,3 @@ class TFrm_Main : public TFrm_MainBase {
 
 extern TFrm_Main* Frm_Main;
 
-// The lesson's own loops over 32-bit integers that wrap around. The plain forms take every step
-// as the lesson writes it; the quick forms, which the buttons use, give the same result for
-// every input in a few steps, so that no click holds the window.
-Integer PlainPower(Integer x, Integer y);
-Integer QuickPower(Integer x, Integer y);
-Integer PlainFactorial(Integer n);
-Integer QuickFactorial(Integer n);
-Integer PlainWholeSquareRoot(Integer n);
-Integer QuickWholeSquareRoot(Integer n);

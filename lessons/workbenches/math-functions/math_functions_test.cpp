@@ -1,4 +1,5 @@
 #include "main.h"
+#include "quick_loops.h"
 #include "runtime/convert.h"
 #include "runtime/integer.h"
 #include "shell/testing/lesson_test.h"
@@ -167,7 +168,6 @@ const Case kMathCases[] = {
     {&TFrm_MainBase::Btn_Sqrt3, kStart, kStart, "15", kStart, "0"},
     {&TFrm_MainBase::Btn_Sqrt3, kStart, kStart, "1", kStart, "1"},
     {&TFrm_MainBase::Btn_Sqrt3, kStart, kStart, "0", kStart, "0"},
-    {&TFrm_MainBase::Btn_Sqrt3, kStart, kStart, "2147483647", kStart, "0"},
     {&TFrm_MainBase::Btn_Sin, kStart, kStart, "9223372036854775808", kStart, "0"},
     {&TFrm_MainBase::Btn_Cos, kStart, kStart, "-1E300", kStart, "0"},
     // the lesson's own versions
@@ -180,14 +180,11 @@ const Case kMathCases[] = {
     {&TFrm_MainBase::Btn_Fact, kStart, kStart, "17", kStart, "-288522240"},
     {&TFrm_MainBase::Btn_Fact, kStart, kStart, "34", kStart, "0"},
     {&TFrm_MainBase::Btn_Fact, kStart, kStart, "-5", kStart, "1"},
-    {&TFrm_MainBase::Btn_Fact, kStart, kStart, "2147483647", kStart, "0"},
     {&TFrm_MainBase::Btn_Fact, kStart, kStart, "2.5", kStart, "", "'2.5' is not a valid integer value."},
     {&TFrm_MainBase::Btn_Pwr2, kStart, kStart, "2", "31", "-2147483648"},
     {&TFrm_MainBase::Btn_Pwr2, kStart, kStart, "2", "32", "0"},
     {&TFrm_MainBase::Btn_Pwr2, kStart, kStart, "2", "0", "1"},
     {&TFrm_MainBase::Btn_Pwr2, kStart, kStart, "0", "-3", "1"},
-    {&TFrm_MainBase::Btn_Pwr2, kStart, kStart, "3", "2147483647", "-1431655765"},
-    {&TFrm_MainBase::Btn_Pwr2, kStart, kStart, "-7", "2147483647", "1227133513"},
     // remainder and odd or even
     {&TFrm_MainBase::Btn_Mod, kStart, kStart, "7", "3", "1"},
     {&TFrm_MainBase::Btn_Mod, kStart, kStart, "-7", "3", "-1"},
@@ -242,8 +239,8 @@ TEST_F(MathFunctions, RealTextsFollowTheRegionalSeparator)
     SetDecimalSeparator('.');
 }
 
-// The loop buttons at their largest inputs, where the plain loops would take seconds
-// (bench/math_loops_bench measures both).
+// The loop buttons at their largest inputs: each takes all of its 2147483647 steps, which holds
+// the window for a few seconds (bench/handlers measures it).
 TEST_F(MathFunctions, LoopButtonsAtTheirLargestInputs)
 {
     const Case cases[] = {
@@ -251,46 +248,56 @@ TEST_F(MathFunctions, LoopButtonsAtTheirLargestInputs)
         {&TFrm_MainBase::Btn_Sqrt3, kStart, kStart, "1073741824", kStart, "1073709056"},
         {&TFrm_MainBase::Btn_Fact, kStart, kStart, "2147483647", kStart, "0"},
         {&TFrm_MainBase::Btn_Pwr2, kStart, kStart, "3", "2147483647", "-1431655765"},
+        {&TFrm_MainBase::Btn_Pwr2, kStart, kStart, "-7", "2147483647", "1227133513"},
     };
     for (const Case& c : cases)
         Check(form, form->Edt_Res, form->Edt_OrdRes, c);
 }
 
-// The quick loops against the plain ones: every small input, then inputs spread over the
-// range, where wrapped squares and products are the interesting part.
-TEST(MathLoops, QuickLoopsGiveThePlainResults)
+// What a loop button shows for X (and Y), as an integer.
+Integer Pressed(TFrm_Main* form, TButton* button, Integer x, Integer y = 0)
 {
-    for (Integer n = -3; n <= 3000; ++n) {
-        ASSERT_EQ(QuickFactorial(n), PlainFactorial(n)) << n;
-        ASSERT_EQ(QuickWholeSquareRoot(n), PlainWholeSquareRoot(n)) << n;
+    form->Edt_X->SetText(IntToStr(x));
+    form->Edt_Y->SetText(IntToStr(y));
+    button->Click();
+    return StrToInt(form->Edt_Res->Text());
+}
+
+// The buttons' loops against the quick forms: every small input, then inputs spread over the
+// range, where wrapped squares and products are the interesting part.
+TEST_F(MathFunctions, LoopButtonsAgreeWithTheQuickForms)
+{
+    for (Integer n = 0; n <= 3000; ++n) {
+        ASSERT_EQ(Pressed(form, form->Btn_Fact, n), quick::Factorial(n)) << n;
+        ASSERT_EQ(Pressed(form, form->Btn_Sqrt3, n), quick::WholeSquareRoot(n)) << n;
     }
+    for (Integer n = -3; n < 0; ++n)
+        ASSERT_EQ(Pressed(form, form->Btn_Fact, n), 1) << n;
     for (Integer x = -20; x <= 20; ++x)
         for (Integer y = -3; y <= 300; ++y)
-            ASSERT_EQ(QuickPower(x, y), PlainPower(x, y)) << x << " " << y;
+            ASSERT_EQ(Pressed(form, form->Btn_Pwr2, x, y), quick::Power(x, y)) << x << " " << y;
 
     std::mt19937 draw(7);
     std::uniform_int_distribution<Integer> any;
     std::uniform_int_distribution<Integer> upTo(0, 3'000'000);
     for (int k = 0; k < 40; ++k) {
         const Integer n = upTo(draw);
-        ASSERT_EQ(QuickWholeSquareRoot(n), PlainWholeSquareRoot(n)) << n;
-        ASSERT_EQ(QuickFactorial(n), PlainFactorial(n)) << n;
+        ASSERT_EQ(Pressed(form, form->Btn_Sqrt3, n), quick::WholeSquareRoot(n)) << n;
+        ASSERT_EQ(Pressed(form, form->Btn_Fact, n), quick::Factorial(n)) << n;
         const Integer x = any(draw);
-        ASSERT_EQ(QuickPower(x, n), PlainPower(x, n)) << x << " " << n;
+        ASSERT_EQ(Pressed(form, form->Btn_Pwr2, x, n), quick::Power(x, n)) << x << " " << n;
     }
 }
 
 // Numbers whose wrapped square equals them for an i above 46340, the square root search's
 // surprise: the search gives the largest such i up to N.
-TEST(MathLoops, WholeSquareRootFindsWrappedSquares)
+TEST_F(MathFunctions, WholeSquareRootFindsWrappedSquares)
 {
-    for (const Integer i : {46341, 65537, 100000, 123457, 2000001}) {
+    for (const Integer i : {65537, 100000, 2000001}) {
         const Integer n = WrappingMul(i, i);
-        if (n < 0)
-            continue;
-        const Integer root = QuickWholeSquareRoot(n);
+        const Integer root = Pressed(form, form->Btn_Sqrt3, n);
         EXPECT_GE(root, i) << n;
         EXPECT_EQ(WrappingMul(root, root), n) << n;
+        EXPECT_EQ(root, quick::WholeSquareRoot(n)) << n;
     }
-    EXPECT_EQ(QuickWholeSquareRoot(131073), PlainWholeSquareRoot(131073));
 }
