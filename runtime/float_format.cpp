@@ -22,7 +22,7 @@ struct Decimal {
 
 // Prints a positive finite value with `count` significant digits. The digits are collected
 // around whatever radix character the C library's current locale writes.
-Decimal PrintDigits(Extended value, int count)
+Decimal PrintDigits(long double value, int count)
 {
     std::vector<char> buf(static_cast<std::size_t>(count) + 32);
     std::snprintf(buf.data(), buf.size(), "%.*Le", count - 1, value);
@@ -37,7 +37,7 @@ Decimal PrintDigits(Extended value, int count)
 
 // How many significant digits the exact decimal expansion of a positive value has at most,
 // given its decimal exponent: m * 2^-k with m odd is (m * 5^k) / 10^k.
-int ExactDigitCount(Extended value, int decimalExponent)
+int ExactDigitCount(long double value, int decimalExponent)
 {
     int binaryExponent = 0;
     auto mantissa = static_cast<std::uint64_t>(std::ldexp(std::frexp(value, &binaryExponent), 64));
@@ -52,7 +52,7 @@ int ExactDigitCount(Extended value, int decimalExponent)
 
 // The first 16 digits of the value's exact expansion, truncated, so that the cut after the
 // 15th rounds half up on the true digits rather than on an already rounded print.
-Decimal LeadingDigits(Extended value)
+Decimal LeadingDigits(long double value)
 {
     Decimal d = PrintDigits(value, kShortDigits);
     // Only a run of zeros after the 16th digit may be the trace of a carry from rounding; then
@@ -103,8 +103,9 @@ std::string ENotation(const Decimal& d, char separator)
 
 } // namespace
 
-Text FloatToStr(Extended value)
+Text FloatToStr(Extended real)
 {
+    const long double value = real;
     if (std::isnan(value))
         return "NAN";
     if (std::isinf(value))

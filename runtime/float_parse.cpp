@@ -74,14 +74,14 @@ locale_t CLocale()
     return c;
 }
 
-std::optional<Extended> ParseFloat(const Text& s)
+std::optional<long double> ParseFloat(const Text& s)
 {
     const auto normal = Normalise(s, DecimalSeparator());
     if (!normal)
         return std::nullopt;
     errno = 0;
     char* end = nullptr;
-    const Extended value = strtold_l(normal->c_str(), &end, CLocale());
+    const long double value = strtold_l(normal->c_str(), &end, CLocale());
     if (end != normal->c_str() + normal->size())
         return std::nullopt;
     // ERANGE also flags results too small for the range; those read as 0 or a denormal.

@@ -7,20 +7,20 @@
 
 namespace {
 
-constexpr Extended kTwoTo63 = 9223372036854775808.0L;
-constexpr Extended kLog2E = 1.44269504088896340735992468100189214L;
-constexpr Extended kPi = 3.14159265358979323846264338327950288L;
+constexpr long double kTwoTo63 = 9223372036854775808.0L;
+constexpr long double kLog2E = 1.44269504088896340735992468100189214L;
+constexpr long double kPi = 3.14159265358979323846264338327950288L;
 
 // Beyond these the exponential leaves the extended range: above, it overflows; below, even the
 // smallest denormal is too large, so the result is 0.
-constexpr Extended kExpOverflowsAbove = 11400.0L;
-constexpr Extended kExpVanishesBelow = -11500.0L;
+constexpr long double kExpOverflowsAbove = 11400.0L;
+constexpr long double kExpVanishesBelow = -11500.0L;
 
 // Ties go to the even neighbour whatever the processor's rounding mode.
-Extended RoundHalfEven(Extended x)
+long double RoundHalfEven(long double x)
 {
-    const Extended below = std::floor(x);
-    const Extended rest = x - below; // exact: the fraction bits of x
+    const long double below = std::floor(x);
+    const long double rest = x - below; // exact: the fraction bits of x
     if (rest > 0.5L)
         return below + 1;
     if (rest < 0.5L)
@@ -28,7 +28,7 @@ Extended RoundHalfEven(Extended x)
     return std::fmod(below, 2.0L) == 0 ? below : below + 1;
 }
 
-Int64 ToInt64(Extended whole)
+Int64 ToInt64(long double whole)
 {
     if (!(whole >= -kTwoTo63 && whole < kTwoTo63))
         throw EInvalidOp();
@@ -36,10 +36,10 @@ Int64 ToInt64(Extended whole)
 }
 
 // 2^f - 1 for |f| <= 1, as the processor's own instruction forms it.
-Extended TwoToMinusOne(Extended f)
+long double TwoToMinusOne(long double f)
 {
 #if defined(__x86_64__) || defined(__i386__)
-    Extended result;
+    long double result;
     asm("f2xm1" : "=t"(result) : "0"(f));
     return result;
 #else
@@ -49,9 +49,9 @@ Extended TwoToMinusOne(Extended f)
 
 // |base| to the power n > 0 by repeated squaring; the last square is never taken, so an
 // overflow means the result itself is beyond the extended range.
-Extended PowerBySquaring(Extended base, Int64 n)
+long double PowerBySquaring(long double base, Int64 n)
 {
-    Extended result = 1;
+    long double result = 1;
     for (;;) {
         if (n & 1)
             result = RealMul(result, base);
@@ -62,11 +62,11 @@ Extended PowerBySquaring(Extended base, Int64 n)
     }
 }
 
-Extended WholePower(Extended base, Extended exponent)
+long double WholePower(long double base, long double exponent)
 {
     if (exponent > 0)
         return PowerBySquaring(base, static_cast<Int64>(exponent));
-    Extended magnitude;
+    long double magnitude;
     try {
         magnitude = PowerBySquaring(base, static_cast<Int64>(-exponent));
     } catch (const EOverflow&) {
@@ -106,43 +106,46 @@ Int64 Round(Extended x)
 }
 Int64 Trunc(Extended x)
 {
-    return ToInt64(std::trunc(x));
+    return ToInt64(std::trunc(static_cast<long double>(x)));
 }
 
 Extended Int(Extended x)
 {
-    return std::trunc(x);
+    return std::trunc(static_cast<long double>(x));
 }
-Extended Frac(Extended x)
+Extended Frac(Extended value)
 {
+    const long double x = value;
     return x - std::trunc(x);
 }
 Extended Abs(Extended x)
 {
-    return std::fabs(x);
+    return std::fabs(static_cast<long double>(x));
 }
 Extended Sqr(Extended x)
 {
     return RealMul(x, x);
 }
 
-Extended Exp(Extended x)
+Extended Exp(Extended value)
 {
+    const long double x = value;
     if (x > kExpOverflowsAbove)
         throw EOverflow();
     if (x < kExpVanishesBelow)
         return 0;
-    const Extended t = x * kLog2E;
-    const Extended n = RoundHalfEven(t);
-    const Extended f = t - n; // |f| <= 0.5
-    const Extended result = std::scalbn(TwoToMinusOne(f) + 1, static_cast<int>(n));
+    const long double t = x * kLog2E;
+    const long double n = RoundHalfEven(t);
+    const long double f = t - n; // |f| <= 0.5
+    const long double result = std::scalbn(TwoToMinusOne(f) + 1, static_cast<int>(n));
     if (std::isinf(result))
         throw EOverflow();
     return result;
 }
 
-Extended Ln(Extended x)
+Extended Ln(Extended value)
 {
+    const long double x = value;
     if (x == 0)
         throw EZeroDivide();
     if (x < 0)
@@ -150,8 +153,9 @@ Extended Ln(Extended x)
     return std::log(x);
 }
 
-Extended Power(Extended base, Extended exponent)
+Extended Power(Extended baseValue, Extended exponentValue)
 {
+    const long double base = baseValue, exponent = exponentValue;
     if (exponent == 0)
         return 1;
     if (base == 0 && exponent > 0)
@@ -159,23 +163,26 @@ Extended Power(Extended base, Extended exponent)
     if (exponent == std::trunc(exponent) && std::fabs(exponent) <= 2147483647.0L)
         return WholePower(base, exponent);
     // An infinite product is no error of its own: Exp overflows for +inf and gives 0 for -inf.
-    const Extended logarithm = Ln(base);
+    const long double logarithm = Ln(base);
     return Exp(exponent * logarithm);
 }
 
-Extended Sqrt(Extended x)
+Extended Sqrt(Extended value)
 {
+    const long double x = value;
     if (x < 0)
         throw EInvalidOp();
     return std::sqrt(x);
 }
 
-Extended Sin(Extended x)
+Extended Sin(Extended value)
 {
+    const long double x = value;
     return std::fabs(x) >= kTwoTo63 ? 0 : std::sin(x);
 }
-Extended Cos(Extended x)
+Extended Cos(Extended value)
 {
+    const long double x = value;
     return std::fabs(x) >= kTwoTo63 ? 0 : std::cos(x);
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-Extended Checked(Extended result, Extended a, Extended b)
+long double Checked(long double result, long double a, long double b)
 {
     if (std::isnan(result))
         throw EInvalidOp();
@@ -24,33 +24,42 @@ Extended Checked(Extended result, Extended a, Extended b)
 
 Extended RealAdd(Extended a, Extended b)
 {
-    return Checked(a + b, a, b);
+    const long double x = a, y = b;
+    return Checked(x + y, x, y);
 }
 Extended RealSub(Extended a, Extended b)
 {
-    return Checked(a - b, a, b);
+    const long double x = a, y = b;
+    return Checked(x - y, x, y);
 }
 Extended RealMul(Extended a, Extended b)
 {
-    return Checked(a * b, a, b);
+    const long double x = a, y = b;
+    return Checked(x * y, x, y);
 }
 
 Extended RealDiv(Extended a, Extended b)
 {
-    if (b == 0) {
-        if (a == 0 || std::isnan(a))
+    const long double x = a, y = b;
+    if (y == 0) {
+        if (x == 0 || std::isnan(x))
             throw EInvalidOp();
         throw EZeroDivide();
     }
-    return Checked(a / b, a, b);
+    return Checked(x / y, x, y);
+}
+
+Double::Double(Extended value)
+{
+    const long double wide = value;
+    value_ = static_cast<double>(wide);
+    if (std::isinf(value_) && std::isfinite(wide))
+        throw EOverflow();
 }
 
 Double StoreDouble(Extended value)
 {
-    const auto stored = static_cast<Double>(value);
-    if (std::isinf(stored) && std::isfinite(value))
-        throw EOverflow();
-    return stored;
+    return Double(value);
 }
 
 void SetFloatingPointEnvironment()

@@ -2,15 +2,17 @@
 
 #include "runtime/types.h"
 
-// Real arithmetic at extended precision that raises its error at the operation itself:
-// EInvalidOp for a NaN result (0/0, inf - inf, 0 * inf), EZeroDivide for x/0 with x != 0,
-// EOverflow for an infinite result of finite operands.
+// Real arithmetic at extended precision that raises its error at the operation itself, behind
+// the + - * / of Extended and Double (runtime/types.h): EInvalidOp for a NaN result (0/0,
+// inf - inf, 0 * inf), EZeroDivide for x/0 with x != 0, EOverflow for an infinite result of
+// finite operands.
 Extended RealAdd(Extended a, Extended b);
 Extended RealSub(Extended a, Extended b);
 Extended RealMul(Extended a, Extended b);
 Extended RealDiv(Extended a, Extended b);
 
-// Rounds to the nearest 64-bit real; a finite value beyond its range raises EOverflow.
+// Rounds to the nearest 64-bit real, as storing into a Double does; a finite value beyond its
+// range raises EOverflow.
 Double StoreDouble(Extended value);
 
 // Extended precision, round to nearest, all exceptions masked. Errors come from the checks

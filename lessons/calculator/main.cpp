@@ -2,7 +2,6 @@
 
 #include "runtime/convert.h"
 #include "runtime/cp1256.h"
-#include "runtime/real.h"
 #include "runtime/textops.h"
 #include "ui/dialogs.h"
 
@@ -102,7 +101,7 @@ void TFrm_Main::Btn_SignClick(TObject* Sender)
     const Text shown = Trim(Edt_Result->Text());
     if (shown.empty() || shown == "0"_t)
         return;
-    const Double negated = StoreDouble(RealMul(StrToFloat(Edt_Result->Text()), -1));
+    const Double negated = StrToFloat(Edt_Result->Text()) * -1;
     Edt_Result->SetText(FloatToStr(negated));
 }
 
@@ -169,16 +168,17 @@ void TFrm_Main::Btn_ResultClick(TObject* Sender)
 {
     No2 = StrToDouble(Edt_Result->Text());
     if (OpAdd) {
-        Edt_Result->SetText(FloatToStr(RealAdd(No1, No2)));
+        Edt_Result->SetText(FloatToStr(No1 + No2));
     } else if (OpSub) {
-        Edt_Result->SetText(FloatToStr(RealSub(No1, No2)));
+        Edt_Result->SetText(FloatToStr(No1 - No2));
     } else if (OpMul) {
-        Edt_Result->SetText(FloatToStr(RealMul(No1, No2)));
+        Edt_Result->SetText(FloatToStr(No1 * No2));
     } else if (OpDiv) {
+        // The lesson refuses a zero divisor itself, in its own words.
         if (No2 == 0)
             ShowMessage("Error operation / : No2 can not be zero"_t);
         else
-            Edt_Result->SetText(FloatToStr(RealDiv(No1, No2)));
+            Edt_Result->SetText(FloatToStr(No1 / No2));
     }
     NewNumber = true;
 }

@@ -61,9 +61,10 @@ TEST(Real, EnvironmentKeepsExtendedPrecisionAndNoTraps)
 {
     SetFloatingPointEnvironment();
     EXPECT_EQ(std::fegetround(), FE_TONEAREST);
-    volatile Extended one = 1, three = 3, zero = 0;
-    EXPECT_NE(one / three, Extended{1.0 / 3.0}); // 64-bit mantissa, not 53
-    EXPECT_TRUE(std::isinf(one / zero));         // masked: no signal
+    // the processor's own division, unchecked
+    volatile long double one = 1, three = 3, zero = 0;
+    EXPECT_NE(one / three, static_cast<long double>(1.0 / 3.0)); // 64-bit mantissa, not 53
+    EXPECT_TRUE(std::isinf(one / zero));                         // masked: no signal
 }
 
 } // namespace

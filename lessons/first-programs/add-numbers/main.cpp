@@ -1,7 +1,6 @@
 #include "main.h"
 
 #include "runtime/convert.h"
-#include "runtime/integer.h"
 
 TFrm_Main* Frm_Main = nullptr;
 
@@ -9,5 +8,5 @@ void TFrm_Main::Btn_AddClick(TObject* Sender)
 {
     const Integer a = StrToInt(Edt_No1->Text());
     const Integer b = StrToInt(Edt_No2->Text());
-    Edt_Result->SetText(IntToStr(WrappingAdd(a, b)));
+    Edt_Result->SetText(IntToStr(a + b));
 }

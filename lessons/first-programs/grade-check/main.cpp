@@ -24,20 +24,28 @@ void TFrm_Main::Btn_IfClick(TObject* Sender)
 }
 
 // Chooses by the whole-number part, so the ranges differ from the If chain at 65 and past 100.
+// The ranges are written "case 50 ... 65:", a GNU extension that g++ and clang both take.
 void TFrm_Main::Btn_CaseClick(TObject* Sender)
 {
     const Double avg = StrToDouble(Edt_Avg->Text());
-    const Integer n = static_cast<Integer>(Trunc(avg)); // its lowest 32 bits
-    if (n >= 0 && n <= 49)
+    const Integer n = Trunc(avg); // its lowest 32 bits
+    switch (n) {
+    case 0 ... 49:
         Edt_Grd->SetText("راسب"_t);
-    else if (n >= 50 && n <= 65)
+        break;
+    case 50 ... 65:
         Edt_Grd->SetText("مقبول"_t);
-    else if (n >= 66 && n <= 79)
+        break;
+    case 66 ... 79:
         Edt_Grd->SetText("جيد"_t);
-    else if (n >= 80 && n <= 89)
+        break;
+    case 80 ... 89:
         Edt_Grd->SetText("جيد جدا"_t);
-    else if (n >= 90 && n <= 100)
+        break;
+    case 90 ... 100:
         Edt_Grd->SetText("ممتاز"_t);
-    else
+        break;
+    default:
         Edt_Grd->SetText("خطأ في الادخال"_t);
+    }
 }

@@ -1,10 +1,8 @@
 #include "main.h"
 
 #include "runtime/convert.h"
-#include "runtime/integer.h"
 #include "runtime/math.h"
 #include "runtime/random.h"
-#include "runtime/real.h"
 
 TFrm_Main* Frm_Main = nullptr;
 
@@ -14,7 +12,7 @@ void TFrm_Main::Btn_FebClick(TObject* Sender)
     Integer a = 1, b = 1;
     for (Integer n = 1; n <= 20; ++n) {
         Lst_Exa->Items().Add(IntToStr(b));
-        const Integer next = WrappingAdd(a, b);
+        const Integer next = a + b;
         a = b;
         b = next;
     }
@@ -25,7 +23,7 @@ void TFrm_Main::Btn_SeqClick(TObject* Sender)
 {
     Double sum = 0;
     for (Integer i = 1; i <= 17; i += 2)
-        sum = StoreDouble(RealAdd(sum, RealDiv(Power(3, i), Power(3, i + 1))));
+        sum = sum + Power(3, i) / Power(3, i + 1);
     Lst_Exa->Items().Add(FloatToStr(sum));
 }
 

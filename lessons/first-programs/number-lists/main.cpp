@@ -1,7 +1,6 @@
 #include "main.h"
 
 #include "runtime/convert.h"
-#include "runtime/integer.h"
 
 TFrm_Main* Frm_Main = nullptr;
 
@@ -11,7 +10,7 @@ void TFrm_Main::Btn_PriClick(TObject* Sender)
     for (Integer n = 2; n <= 100; ++n) {
         bool composite = false;
         for (Integer d = 2; d <= n - 1; ++d)
-            if (IntMod(n, d) == 0)
+            if (n % d == 0)
                 composite = true;
         if (!composite)
             Lst_No->Items().Add(IntToStr(n));
@@ -21,14 +20,14 @@ void TFrm_Main::Btn_PriClick(TObject* Sender)
 void TFrm_Main::Btn_OddClick(TObject* Sender)
 {
     for (Integer n = 1; n <= 100; ++n)
-        if (IntMod(n, 2) != 0)
+        if (n % 2 != 0)
             Lst_No->Items().Add(IntToStr(n));
 }
 
 void TFrm_Main::Btn_EvenClick(TObject* Sender)
 {
     for (Integer n = 1; n <= 100; ++n)
-        if (IntMod(n, 2) == 0)
+        if (n % 2 == 0)
             Lst_No->Items().Add(IntToStr(n));
 }
 

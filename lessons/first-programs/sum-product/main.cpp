@@ -1,7 +1,6 @@
 #include "main.h"
 
 #include "runtime/convert.h"
-#include "runtime/integer.h"
 
 TFrm_Main* Frm_Main = nullptr;
 
@@ -9,7 +8,7 @@ void TFrm_Main::Btn_SumClick(TObject* Sender)
 {
     Integer sum = 0;
     for (Integer i = 1; i <= 20; ++i)
-        sum = WrappingAdd(sum, i);
+        sum = sum + i;
     Edt_Res->SetText(IntToStr(sum));
 }
 
@@ -18,7 +17,7 @@ void TFrm_Main::Btn_FacClick(TObject* Sender)
 {
     Int64 product = 1;
     for (Integer i = 1; i <= 20; ++i)
-        product = WrappingMul64(product, i);
+        product = product * i;
     Edt_Res->SetText(IntToStr(product));
 }
 

@@ -26,7 +26,7 @@ void TForm1::Button1Click(TObject* Sender)
     Integer k = 4;
     while (k != 1) {
         for (Integer e = k; e <= 4; ++e)
-            cell[e] = WrappingAdd(cell[e], cell[e + 1]);
+            cell[e] = cell[e] + cell[e + 1];
         indent = indent - 3;
         Text row = Spaces(indent);
         for (Integer i = k - 1; i <= 5; ++i)

@@ -9,7 +9,7 @@ TForm1* Form1 = nullptr;
 
 Integer Square(Integer x)
 {
-    return WrappingMul(x, x);
+    return x * x;
 }
 
 void TForm1::ShowOk()

@@ -5,7 +5,6 @@
 #include "runtime/errors.h"
 #include "runtime/integer.h"
 #include "runtime/math.h"
-#include "runtime/real.h"
 
 TFrm_Main* Frm_Main = nullptr;
 
@@ -14,7 +13,7 @@ namespace {
 // A real result as the window shows it: rounded to a 64-bit real, then formatted.
 Text RealText(Extended value)
 {
-    return FloatToStr(StoreDouble(value));
+    return FloatToStr(Double(value));
 }
 
 // Succ, Pred and Ord look at the first character; an empty box has none to look at.
@@ -32,27 +31,27 @@ char FirstCharacter(const Text& a)
 void TFrm_Main::Btn_IncClick(TObject* Sender)
 {
     const Integer a = StrToInt(Edt_Ord1->Text());
-    Edt_OrdRes->SetText(IntToStr(WrappingAdd(a, 1)));
+    Edt_OrdRes->SetText(IntToStr(a + 1));
 }
 
 void TFrm_Main::Btn_DecClick(TObject* Sender)
 {
     const Integer a = StrToInt(Edt_Ord1->Text());
-    Edt_OrdRes->SetText(IntToStr(WrappingSub(a, 1)));
+    Edt_OrdRes->SetText(IntToStr(a - 1));
 }
 
 void TFrm_Main::Btn_IncXYClick(TObject* Sender)
 {
     const Integer a = StrToInt(Edt_Ord1->Text());
     const Integer b = StrToInt(Edt_Ord2->Text());
-    Edt_OrdRes->SetText(IntToStr(WrappingAdd(a, b)));
+    Edt_OrdRes->SetText(IntToStr(a + b));
 }
 
 void TFrm_Main::Btn_DecXYClick(TObject* Sender)
 {
     const Integer a = StrToInt(Edt_Ord1->Text());
     const Integer b = StrToInt(Edt_Ord2->Text());
-    Edt_OrdRes->SetText(IntToStr(WrappingSub(a, b)));
+    Edt_OrdRes->SetText(IntToStr(a - b));
 }
 
 void TFrm_Main::Btn_SuccClick(TObject* Sender)
@@ -81,12 +80,12 @@ void TFrm_Main::Btn_ChrClick(TObject* Sender)
 
 void TFrm_Main::Btn_HighClick(TObject* Sender)
 {
-    Edt_OrdRes->SetText(IntToStr(std::numeric_limits<Integer>::max()));
+    Edt_OrdRes->SetText(IntToStr(HighInteger));
 }
 
 void TFrm_Main::Btn_LowClick(TObject* Sender)
 {
-    Edt_OrdRes->SetText(IntToStr(std::numeric_limits<Integer>::min()));
+    Edt_OrdRes->SetText(IntToStr(LowInteger));
 }
 
 // ---- Mathematical functions, into Edt_Res
@@ -94,13 +93,13 @@ void TFrm_Main::Btn_LowClick(TObject* Sender)
 void TFrm_Main::Btn_RoundClick(TObject* Sender)
 {
     const Int64 rounded = Round(StrToFloat(Edt_X->Text()));
-    Edt_Res->SetText(RealText(static_cast<Extended>(rounded)));
+    Edt_Res->SetText(RealText(rounded));
 }
 
 void TFrm_Main::Btn_TruncClick(TObject* Sender)
 {
-    const Int64 whole = Trunc(StrToFloat(Edt_X->Text()));
-    Edt_Res->SetText(IntToStr(static_cast<Integer>(whole))); // its lowest 32 bits
+    const Integer whole = Trunc(StrToFloat(Edt_X->Text())); // its lowest 32 bits
+    Edt_Res->SetText(IntToStr(whole));
 }
 
 void TFrm_Main::Btn_IntClick(TObject* Sender)
@@ -189,7 +188,7 @@ void TFrm_Main::Btn_PIClick(TObject* Sender)
 
 void TFrm_Main::Btn_Pi2Click(TObject* Sender)
 {
-    Edt_Res->SetText(FloatToStr(RealDiv(22, 7)));
+    Edt_Res->SetText(FloatToStr(Extended(22) / 7));
 }
 
 // ---- Remainder and odd or even
@@ -198,6 +197,7 @@ void TFrm_Main::Btn_ModClick(TObject* Sender)
 {
     const Integer x = StrToInt(Edt_X->Text());
     const Integer y = StrToInt(Edt_Y->Text());
+    // IntMod is the remainder that reports a zero Y as an error, where x % y would end the program.
     Edt_Res->SetText(IntToStr(IntMod(x, y)));
 }
 
@@ -206,8 +206,8 @@ void TFrm_Main::Btn_Mod2Click(TObject* Sender)
 {
     const Integer x = StrToInt(Edt_X->Text());
     const Integer y = StrToInt(Edt_Y->Text());
-    const Integer quotient = static_cast<Integer>(Trunc(RealDiv(x, y)));
-    Edt_Res->SetText(IntToStr(WrappingSub(x, WrappingMul(y, quotient))));
+    const Integer quotient = Trunc(Extended(x) / y); // its lowest 32 bits
+    Edt_Res->SetText(IntToStr(x - y * quotient));
 }
 
 void TFrm_Main::Btn_OddClick(TObject* Sender)
@@ -236,7 +236,7 @@ void TFrm_Main::Btn_Pwr3Click(TObject* Sender)
 {
     const Extended x = StrToFloat(Edt_X->Text());
     const Integer y = StrToInt(Edt_Y->Text());
-    Edt_Res->SetText(RealText(Exp(RealMul(Ln(x), y))));
+    Edt_Res->SetText(RealText(Exp(Ln(x) * y)));
 }
 
 // The Y-th root of X as e^(ln X * (1 / Y)).
@@ -244,10 +244,8 @@ void TFrm_Main::Btn_Sqrt2Click(TObject* Sender)
 {
     const Extended x = StrToFloat(Edt_X->Text());
     const Extended y = StrToFloat(Edt_Y->Text());
-    const Extended lnX = Ln(x);
-    const Extended oneOverY = RealDiv(1, y);
-    // A product beyond the extended range is left to Exp, which overflows or gives 0.
-    Edt_Res->SetText(RealText(Exp(lnX * oneOverY)));
+    const Extended lnX = Ln(x); // before the division: a bad X is reported first
+    Edt_Res->SetText(RealText(Exp(lnX * (1 / y))));
 }
 
 // The search tries every i up to N; for N in the hundreds of millions the window waits for it.
