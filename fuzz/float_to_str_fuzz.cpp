@@ -17,14 +17,14 @@ namespace {
 
 // An extended value from 10 bytes: the integer bit is set as the x87 format has it for finite
 // values, so that only values arithmetic can produce are tried.
-Extended ExtendedFromBits(std::uint64_t mantissa, std::uint16_t signExponent)
+long double ExtendedFromBits(std::uint64_t mantissa, std::uint16_t signExponent)
 {
     if ((signExponent & 0x7FFF) == 0)
         mantissa &= ~(std::uint64_t{1} << 63);
     else
         mantissa |= std::uint64_t{1} << 63;
-    Extended value = 0;
-    unsigned char bytes[sizeof(Extended)] = {};
+    long double value = 0;
+    unsigned char bytes[sizeof(long double)] = {};
     std::memcpy(bytes, &mantissa, 8);
     std::memcpy(bytes + 8, &signExponent, 2);
     std::memcpy(&value, bytes, sizeof value);
@@ -38,7 +38,7 @@ struct Digits {
 
 // The first 15 significant digits rounded half up on the exact expansion, from the C library's
 // correctly rounded printing: its ties go to even, so a tie is looked for in a long print.
-Digits Expected15(Extended magnitude)
+Digits Expected15(long double magnitude)
 {
     char shortPrint[64];
     std::snprintf(shortPrint, sizeof shortPrint, "%.14Le", magnitude);
@@ -69,7 +69,7 @@ Digits Expected15(Extended magnitude)
     return d;
 }
 
-Text ExpectedText(Extended value, char separator)
+Text ExpectedText(long double value, char separator)
 {
     if (std::isnan(value))
         return "NAN";
@@ -100,14 +100,14 @@ Text ExpectedText(Extended value, char separator)
     return value < 0 ? "-" + body : body;
 }
 
-std::string Describe(Extended v)
+std::string Describe(long double v)
 {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.21Lg", v);
     return buf;
 }
 
-void Check(Extended value, char separator)
+void Check(long double value, char separator)
 {
     SetDecimalSeparator(separator);
     const Text text = FloatToStr(value);
@@ -116,7 +116,7 @@ void Check(Extended value, char separator)
     if (!std::isfinite(value))
         return;
     try {
-        const Extended back = StrToFloat(text);
+        const long double back = StrToFloat(text);
         REQUIRE(std::fabs(back - value) <= std::fabs(value) * 5.0001e-15L + LDBL_TRUE_MIN,
                 Describe(value) + " written " + text + " read " + Describe(back));
     } catch (const EConvertError& e) {

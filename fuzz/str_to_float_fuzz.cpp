@@ -103,7 +103,7 @@ Text Swapped(Text s)
 
 struct Outcome {
     bool ok;
-    Extended value;
+    long double value;
 };
 
 Outcome Parse(const Text& s, char separator)
@@ -151,7 +151,7 @@ void Check(const Text& s, char separator)
     const Text written = FloatToStr(got.value);
     const Outcome again = Parse(written, separator);
     REQUIRE(again.ok, which + " written " + written);
-    const Extended error = std::fabs(again.value - got.value);
+    const long double error = std::fabs(again.value - got.value);
     REQUIRE(error <= std::fabs(got.value) * 5.0001e-15L + LDBL_TRUE_MIN,
             which + " written " + written);
 

@@ -7,6 +7,22 @@
 #include "runtime/convert.h"
 #include "shell/testing/lesson_test.h"
 
+// The window's state, reached as a class derived from the window may reach it.
+struct State : TFrm_Main {
+    static bool TFrm_Main::*Flag(char name)
+    {
+        switch (name) {
+        case '+': return &State::OpAdd;
+        case '-': return &State::OpSub;
+        case '*': return &State::OpMul;
+        case '/': return &State::OpDiv;
+        case 'N': return &State::NewNumber;
+        default: return &State::DotTyped;
+        }
+    }
+    static Double TFrm_Main::*Number(int which) { return which == 1 ? &State::No1 : &State::No2; }
+};
+
 // Presses the calculator's buttons by their captions and reads its state between presses.
 class CalculatorTest : public LessonTest<TFrm_Main> {
   protected:
@@ -35,20 +51,14 @@ class CalculatorTest : public LessonTest<TFrm_Main> {
     }
     int PendingOperations() const
     {
-        return int(form->OpAdd) + int(form->OpSub) + int(form->OpMul) + int(form->OpDiv);
+        return int(Pending('+')) + int(Pending('-')) + int(Pending('*')) + int(Pending('/'));
     }
-    bool NewNumber() const { return form->NewNumber; }
-    bool DotTyped() const { return form->DotTyped; }
-    Double No1() const { return form->No1; }
-    Double No2() const { return form->No2; }
+    bool NewNumber() const { return form->*State::Flag('N'); }
+    bool DotTyped() const { return form->*State::Flag('.'); }
+    Double No1() const { return form->*State::Number(1); }
+    Double No2() const { return form->*State::Number(2); }
     // The flag of the operation "+", "-", "*" or "/".
-    bool Pending(char op) const
-    {
-        return op == '+'   ? form->OpAdd
-               : op == '-' ? form->OpSub
-               : op == '*' ? form->OpMul
-                           : form->OpDiv;
-    }
+    bool Pending(char op) const { return form->*State::Flag(op); }
 };
 
 struct Step {

@@ -1,7 +1,6 @@
 #include "main.h"
 
 #include "runtime/convert.h"
-#include "runtime/cp1256.h"
 #include "runtime/textops.h"
 #include "ui/dialogs.h"
 
@@ -24,7 +23,7 @@ void TFrm_Main::FormShow(TObject* Sender)
 // display as it is, blanks and all.
 void TFrm_Main::DigitClick(char Digit)
 {
-    if (Trim(Edt_Result->Text()) == "0"_t || NewNumber) {
+    if (Trim(Edt_Result->Text()) == "0" || NewNumber) {
         Edt_Result->SetText(Text(1, Digit));
         NewNumber = false;
     } else {
@@ -73,11 +72,11 @@ void TFrm_Main::Btn_9Click(TObject* Sender)
 void TFrm_Main::Btn_0Click(TObject* Sender)
 {
     const Text shown = Trim(Edt_Result->Text());
-    if (shown.empty() || shown == "0"_t || NewNumber) {
-        Edt_Result->SetText("0"_t);
+    if (shown.empty() || shown == "0" || NewNumber) {
+        Edt_Result->SetText("0");
         NewNumber = false;
     } else {
-        Edt_Result->SetText(Edt_Result->Text() + "0"_t);
+        Edt_Result->SetText(Edt_Result->Text() + "0");
     }
 }
 
@@ -87,10 +86,10 @@ void TFrm_Main::Btn_DotClick(TObject* Sender)
     if (DotTyped && !NewNumber)
         return;
     const Text shown = Trim(Edt_Result->Text());
-    if (NewNumber || shown.empty() || shown == "0"_t)
-        Edt_Result->SetText("0."_t);
+    if (NewNumber || shown.empty() || shown == "0")
+        Edt_Result->SetText("0.");
     else
-        Edt_Result->SetText(Edt_Result->Text() + "."_t);
+        Edt_Result->SetText(Edt_Result->Text() + ".");
     DotTyped = true;
     NewNumber = false;
 }
@@ -99,7 +98,7 @@ void TFrm_Main::Btn_DotClick(TObject* Sender)
 void TFrm_Main::Btn_SignClick(TObject* Sender)
 {
     const Text shown = Trim(Edt_Result->Text());
-    if (shown.empty() || shown == "0"_t)
+    if (shown.empty() || shown == "0")
         return;
     const Double negated = StrToFloat(Edt_Result->Text()) * -1;
     Edt_Result->SetText(FloatToStr(negated));
@@ -110,14 +109,14 @@ void TFrm_Main::Btn_CClick(TObject* Sender)
 {
     const Text shown = Edt_Result->Text();
     if (Length(shown) < 2)
-        Edt_Result->SetText("0"_t);
+        Edt_Result->SetText("0");
     else
         Edt_Result->SetText(Copy(shown, 1, Length(shown) - 1));
 }
 
 void TFrm_Main::Btn_ACClick(TObject* Sender)
 {
-    Edt_Result->SetText("0"_t);
+    Edt_Result->SetText("0");
     NewNumber = false;
     DotTyped = false;
     OpAdd = false;
@@ -176,7 +175,7 @@ void TFrm_Main::Btn_ResultClick(TObject* Sender)
     } else if (OpDiv) {
         // The lesson refuses a zero divisor itself, in its own words.
         if (No2 == 0)
-            ShowMessage("Error operation / : No2 can not be zero"_t);
+            ShowMessage("Error operation / : No2 can not be zero");
         else
             Edt_Result->SetText(FloatToStr(No1 / No2));
     }

@@ -28,10 +28,7 @@ class TFrm_Main : public TFrm_MainBase {
     void Btn_ResultClick(TObject* Sender) override;
     void Edt_ResultKeyPress(TObject* Sender, char& Key) override;
 
-  private:
-    // The test fixture reads the state to check the machine between presses.
-    friend class CalculatorTest;
-
+  protected:
     // What the buttons 1 to 9 share: only their digit differs.
     void DigitClick(char Digit);
     void OperationClick(bool& Operation);

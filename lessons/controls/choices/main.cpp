@@ -65,7 +65,7 @@ void TFrm_Main::Btn_SelClick(TObject* Sender)
     if (CbB->ItemIndex() >= 0)
         Edt_Sel->SetText(CbB->Items()[CbB->ItemIndex()]);
     else
-        Edt_Sel->SetText(""_t);
+        Edt_Sel->SetText("");
 }
 
 void TFrm_Main::Btn_DelClick(TObject* Sender)

@@ -1,7 +1,6 @@
 #include "main.h"
 
 #include "runtime/convert.h"
-#include "runtime/cp1256.h"
 #include "runtime/errors.h"
 #include "ui/dispatch.h"
 
@@ -49,8 +48,8 @@ void TFrm_Main::BtnClick(TObject* Sender)
             Edt->SetText(IntToStr(Prb->Position()));
             Sleep(200);
         }
-        Edt->SetText("Finish"_t);
+        Edt->SetText("Finish");
     } catch (const Exception&) {
-        Edt->SetText("Please Write Integer Number "_t);
+        Edt->SetText("Please Write Integer Number ");
     }
 }

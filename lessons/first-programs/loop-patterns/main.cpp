@@ -37,35 +37,45 @@ void TFrm_Main::Btn_PrClick(TObject* Sender)
     }
 }
 
-namespace {
-// One row of the number pyramid: two spaces for each step in from the widest row, then the
-// numbers from top down to 1 and back up to top.
-Text PyramidRow(Integer indent, Integer top)
-{
-    Text row;
-    for (Integer s = 1; s <= indent; ++s)
-        row += "  ";
-    for (Integer k = top; k >= 1; --k)
-        row += IntToStr(k);
-    for (Integer k = 2; k <= top; ++k)
-        row += IntToStr(k);
-    return row;
-}
-} // namespace
-
+// Each row: two spaces for each step in from the widest row, then the numbers from the row's
+// top down to 1 and back up.
 void TFrm_Main::Btn_Pr2Click(TObject* Sender)
 {
-    for (Integer r = 1; r <= 5; ++r)
-        Lst_Exa->Items().Add(PyramidRow(5 - r, r));
+    for (Integer r = 1; r <= 5; ++r) {
+        Text row;
+        for (Integer s = 1; s <= 5 - r; ++s)
+            row += "  ";
+        for (Integer k = r; k >= 1; --k)
+            row += IntToStr(k);
+        for (Integer k = 2; k <= r; ++k)
+            row += IntToStr(k);
+        Lst_Exa->Items().Add(row);
+    }
 }
 
 // The pyramid, then the same rows narrowing again below it: a diamond.
 void TFrm_Main::Btn_Pr3Click(TObject* Sender)
 {
-    for (Integer r = 1; r <= 5; ++r)
-        Lst_Exa->Items().Add(PyramidRow(5 - r, r));
-    for (Integer j = 1; j <= 4; ++j)
-        Lst_Exa->Items().Add(PyramidRow(j, 5 - j));
+    for (Integer r = 1; r <= 5; ++r) {
+        Text row;
+        for (Integer s = 1; s <= 5 - r; ++s)
+            row += "  ";
+        for (Integer k = r; k >= 1; --k)
+            row += IntToStr(k);
+        for (Integer k = 2; k <= r; ++k)
+            row += IntToStr(k);
+        Lst_Exa->Items().Add(row);
+    }
+    for (Integer j = 1; j <= 4; ++j) {
+        Text row;
+        for (Integer s = 1; s <= j; ++s)
+            row += "  ";
+        for (Integer k = 5 - j; k >= 1; --k)
+            row += IntToStr(k);
+        for (Integer k = 2; k <= 5 - j; ++k)
+            row += IntToStr(k);
+        Lst_Exa->Items().Add(row);
+    }
 }
 
 // Twenty numbers into the list, then the largest and smallest read back from its lines. Only a

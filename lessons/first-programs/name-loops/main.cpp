@@ -9,7 +9,7 @@ TFrm_Main* Frm_Main = nullptr;
 void TFrm_Main::Btn_ForClick(TObject* Sender)
 {
     for (Integer k = 1; k <= 5; ++k)
-        Lst_Name->Items().Add(IntToStr(k + 1) + " = "_t + "سعيد يوسف "_t);
+        Lst_Name->Items().Add(IntToStr(k + 1) + " = " + "سعيد يوسف "_t);
 }
 
 // The While loop counts before it writes, so its lines run from 1 to 5.
@@ -18,7 +18,7 @@ void TFrm_Main::Btn_WhileClick(TObject* Sender)
     Integer i = 0;
     while (i < 5) {
         i = i + 1;
-        Lst_Name->Items().Add(IntToStr(i) + " = "_t + "سعيد يوسف "_t);
+        Lst_Name->Items().Add(IntToStr(i) + " = " + "سعيد يوسف "_t);
     }
 }
 

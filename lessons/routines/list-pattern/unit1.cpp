@@ -1,7 +1,6 @@
 #include "unit1.h"
 
 #include "runtime/convert.h"
-#include "runtime/integer.h"
 
 TForm1* Form1 = nullptr;
 

@@ -1,8 +1,6 @@
 #include "unit1.h"
 
 #include "runtime/convert.h"
-#include "runtime/integer.h"
-#include "runtime/cp1256.h"
 #include "ui/dialogs.h"
 
 TForm1* Form1 = nullptr;
@@ -14,7 +12,7 @@ Integer Square(Integer x)
 
 void TForm1::ShowOk()
 {
-    ShowMessage("okkk"_t);
+    ShowMessage("okkk");
 }
 
 // The function is called with the constant 5; Edit1 is never read.

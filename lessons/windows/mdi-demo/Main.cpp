@@ -16,8 +16,8 @@ void Tfrm_main::N6Click(TObject* Sender)
     N2Click(Sender);
 }
 
-// The context menu's "اغلاق", and the main menu's as well: a close command that did nothing
-// would leave the user wondering.
+// The context menu's "اغلاق", and the main menu's as well: closing the main window ends the
+// program.
 void Tfrm_main::N8Click(TObject* Sender)
 {
     Close();

@@ -10,7 +10,7 @@ void TFrm_Main::N3Click(TObject* Sender)
 {
     TForm* form = new TForm(nullptr);
     form->SetPosition(poScreenCenter);
-    form->SetCaption("hi"_t);
+    form->SetCaption("hi");
     form->SetPopupMenu(PMenu);
     form->Show();
 }

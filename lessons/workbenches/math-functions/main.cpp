@@ -167,7 +167,7 @@ void TFrm_Main::Btn_I2SClick(TObject* Sender)
 
 void TFrm_Main::Btn_S2IClick(TObject* Sender)
 {
-    Edt_Res->SetText(IntToStr(StrToInt("99"_t)));
+    Edt_Res->SetText(IntToStr(StrToInt("99")));
 }
 
 void TFrm_Main::Btn_F2SClick(TObject* Sender)
@@ -177,7 +177,7 @@ void TFrm_Main::Btn_F2SClick(TObject* Sender)
 
 void TFrm_Main::Btn_S2FClick(TObject* Sender)
 {
-    Edt_Res->SetText(RealText(StrToFloat("9.9"_t)));
+    Edt_Res->SetText(RealText(StrToFloat("9.9")));
 }
 
 // Pi and 22/7 are shown from their extended values, not rounded to 64 bits first.

@@ -72,10 +72,10 @@ void TFrm_Main::Btn_RevClick(TObject* Sender)
 // Reverses the untrimmed text by growing the result box itself, one character per step.
 void TFrm_Main::Button1Click(TObject* Sender)
 {
-    Edt_Res->SetText(Text());
+    Edt_Res->SetText("");
     const Integer n = Length(Edt_S1->Text());
     for (Integer i = n; i >= 1; --i)
-        Edt_Res->SetText(Edt_Res->Text() + Edt_S1->Text()[i - 1]);
+        Edt_Res->SetText(Edt_Res->Text() + Copy(Edt_S1->Text(), i, 1));
 }
 
 // Every space separates two words, wherever it stands.
@@ -84,7 +84,7 @@ void TFrm_Main::Btn_WCClick(TObject* Sender)
     const Text s = Edt_S1->Text();
     Integer count = 1;
     for (Integer i = 1; i <= Length(s); ++i)
-        if (s[i - 1] == ' ')
+        if (Copy(s, i, 1) == " ")
             ++count;
     Edt_Res->SetText(IntToStr(count));
 }
