@@ -68,3 +68,41 @@ TEST(Real, EnvironmentKeepsExtendedPrecisionAndNoTraps)
 }
 
 } // namespace
+
+namespace {
+
+// The operators of Extended and Double are the checked operations: they raise where those raise,
+// and mixed with plain numbers they still compute as reals.
+TEST(RealOperators, RaiseAtTheOperation)
+{
+    const Extended one = 1, zero = 0, big = LDBL_MAX;
+    EXPECT_THROW(one / zero, EZeroDivide);
+    EXPECT_THROW(zero / 0, EInvalidOp);
+    EXPECT_THROW(1 / zero, EZeroDivide);
+    EXPECT_THROW(big * 2, EOverflow);
+    EXPECT_THROW(big + big, EOverflow);
+    EXPECT_THROW(-big - big, EOverflow);
+    EXPECT_THROW(Extended(kInf) - kInf, EInvalidOp);
+    Extended sum = big;
+    EXPECT_THROW(sum += big, EOverflow);
+    EXPECT_EQ(sum, big); // the failed operation stored nothing
+    EXPECT_EQ(Extended(22) / 7, 22.0L / 7.0L);
+    static_assert(std::is_same_v<decltype(one + 1), Extended>);
+    static_assert(std::is_same_v<decltype(Double(1) * Double(2)), Extended>);
+    static_assert(std::is_same_v<decltype(1 + 1), int>); // plain numbers keep their own arithmetic
+}
+
+TEST(RealOperators, DoubleStoresAsStoreDoubleDoes)
+{
+    EXPECT_EQ(Double(0.1L), 0.1);
+    EXPECT_EQ(Double(1E-400L), 0.0);
+    EXPECT_THROW(Double(1E309L), EOverflow);
+    EXPECT_THROW(Double(Extended(1E200L) * 1E200L), EOverflow);
+    EXPECT_EQ(Double(kInf), std::numeric_limits<double>::infinity());
+    // Two stored values meet at extended precision: their sum is no 64-bit overflow.
+    const Double max = DBL_MAX;
+    EXPECT_EQ(max + max, 2 * static_cast<long double>(DBL_MAX));
+    EXPECT_THROW(Double(max + max), EOverflow);
+}
+
+} // namespace

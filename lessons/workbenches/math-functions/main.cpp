@@ -10,12 +10,6 @@ TFrm_Main* Frm_Main = nullptr;
 
 namespace {
 
-// A real result as the window shows it: rounded to a 64-bit real, then formatted.
-Text RealText(Extended value)
-{
-    return FloatToStr(Double(value));
-}
-
 // Succ, Pred and Ord look at the first character; an empty box has none to look at.
 char FirstCharacter(const Text& a)
 {
@@ -90,10 +84,13 @@ void TFrm_Main::Btn_LowClick(TObject* Sender)
 
 // ---- Mathematical functions, into Edt_Res
 
+// Each real result is stored into a 64-bit real, rounded to nearest, before it is shown.
+
 void TFrm_Main::Btn_RoundClick(TObject* Sender)
 {
     const Int64 rounded = Round(StrToFloat(Edt_X->Text()));
-    Edt_Res->SetText(RealText(rounded));
+    const Double result = rounded;
+    Edt_Res->SetText(FloatToStr(result));
 }
 
 void TFrm_Main::Btn_TruncClick(TObject* Sender)
@@ -104,39 +101,46 @@ void TFrm_Main::Btn_TruncClick(TObject* Sender)
 
 void TFrm_Main::Btn_IntClick(TObject* Sender)
 {
-    Edt_Res->SetText(RealText(Int(StrToFloat(Edt_X->Text()))));
+    const Double result = Int(StrToFloat(Edt_X->Text()));
+    Edt_Res->SetText(FloatToStr(result));
 }
 
 void TFrm_Main::Btn_FracClick(TObject* Sender)
 {
-    Edt_Res->SetText(RealText(Frac(StrToFloat(Edt_X->Text()))));
+    const Double result = Frac(StrToFloat(Edt_X->Text()));
+    Edt_Res->SetText(FloatToStr(result));
 }
 
 void TFrm_Main::Btn_AbsClick(TObject* Sender)
 {
-    Edt_Res->SetText(RealText(Abs(StrToFloat(Edt_X->Text()))));
+    const Double result = Abs(StrToFloat(Edt_X->Text()));
+    Edt_Res->SetText(FloatToStr(result));
 }
 
 void TFrm_Main::Btn_ExpClick(TObject* Sender)
 {
-    Edt_Res->SetText(RealText(Exp(StrToFloat(Edt_X->Text()))));
+    const Double result = Exp(StrToFloat(Edt_X->Text()));
+    Edt_Res->SetText(FloatToStr(result));
 }
 
 void TFrm_Main::Btn_LnClick(TObject* Sender)
 {
-    Edt_Res->SetText(RealText(Ln(StrToFloat(Edt_X->Text()))));
+    const Double result = Ln(StrToFloat(Edt_X->Text()));
+    Edt_Res->SetText(FloatToStr(result));
 }
 
 void TFrm_Main::Btn_PwrClick(TObject* Sender)
 {
     const Extended x = StrToFloat(Edt_X->Text());
     const Extended y = StrToFloat(Edt_Y->Text());
-    Edt_Res->SetText(RealText(Power(x, y)));
+    const Double result = Power(x, y);
+    Edt_Res->SetText(FloatToStr(result));
 }
 
 void TFrm_Main::Btn_SqrClick(TObject* Sender)
 {
-    Edt_Res->SetText(RealText(Sqr(StrToFloat(Edt_X->Text()))));
+    const Double result = Sqr(StrToFloat(Edt_X->Text()));
+    Edt_Res->SetText(FloatToStr(result));
 }
 
 void TFrm_Main::Btn_SqrtClick(TObject* Sender)
@@ -145,17 +149,20 @@ void TFrm_Main::Btn_SqrtClick(TObject* Sender)
         Edt_Res->SetText("خطأ جذر تربيعي لقيمة سا لبه"_t);
         return;
     }
-    Edt_Res->SetText(RealText(Sqrt(StrToFloat(Edt_X->Text()))));
+    const Double result = Sqrt(StrToFloat(Edt_X->Text()));
+    Edt_Res->SetText(FloatToStr(result));
 }
 
 void TFrm_Main::Btn_SinClick(TObject* Sender)
 {
-    Edt_Res->SetText(RealText(Sin(StrToFloat(Edt_X->Text()))));
+    const Double result = Sin(StrToFloat(Edt_X->Text()));
+    Edt_Res->SetText(FloatToStr(result));
 }
 
 void TFrm_Main::Btn_CosClick(TObject* Sender)
 {
-    Edt_Res->SetText(RealText(Cos(StrToFloat(Edt_X->Text()))));
+    const Double result = Cos(StrToFloat(Edt_X->Text()));
+    Edt_Res->SetText(FloatToStr(result));
 }
 
 // ---- Conversions on fixed values
@@ -172,12 +179,14 @@ void TFrm_Main::Btn_S2IClick(TObject* Sender)
 
 void TFrm_Main::Btn_F2SClick(TObject* Sender)
 {
-    Edt_Res->SetText(RealText(9.9L));
+    const Double result = 9.9L;
+    Edt_Res->SetText(FloatToStr(result));
 }
 
 void TFrm_Main::Btn_S2FClick(TObject* Sender)
 {
-    Edt_Res->SetText(RealText(StrToFloat("9.9")));
+    const Double result = StrToFloat("9.9");
+    Edt_Res->SetText(FloatToStr(result));
 }
 
 // Pi and 22/7 are shown from their extended values, not rounded to 64 bits first.
@@ -236,7 +245,8 @@ void TFrm_Main::Btn_Pwr3Click(TObject* Sender)
 {
     const Extended x = StrToFloat(Edt_X->Text());
     const Integer y = StrToInt(Edt_Y->Text());
-    Edt_Res->SetText(RealText(Exp(Ln(x) * y)));
+    const Double result = Exp(Ln(x) * y);
+    Edt_Res->SetText(FloatToStr(result));
 }
 
 // The Y-th root of X as e^(ln X * (1 / Y)).
@@ -245,7 +255,8 @@ void TFrm_Main::Btn_Sqrt2Click(TObject* Sender)
     const Extended x = StrToFloat(Edt_X->Text());
     const Extended y = StrToFloat(Edt_Y->Text());
     const Extended lnX = Ln(x); // before the division: a bad X is reported first
-    Edt_Res->SetText(RealText(Exp(lnX * (1 / y))));
+    const Double result = Exp(lnX * (1 / y));
+    Edt_Res->SetText(FloatToStr(result));
 }
 
 // The search tries every i up to N; for N in the hundreds of millions the window waits for it.
