@@ -60,12 +60,10 @@ Extended RealDiv(Extended a, Extended b);
 // arithmetic.
 template <class T>
 concept RealOperand = std::same_as<std::remove_cvref_t<T>, Extended> ||
-                      std::same_as<std::remove_cvref_t<T>, Double> ||
-                      std::is_arithmetic_v<std::remove_cvref_t<T>>;
+    std::same_as<std::remove_cvref_t<T>, Double> || std::is_arithmetic_v<std::remove_cvref_t<T>>;
 template <class A, class B>
 concept RealOperands = RealOperand<A> && RealOperand<B> &&
-                       !(std::is_arithmetic_v<std::remove_cvref_t<A>> &&
-                         std::is_arithmetic_v<std::remove_cvref_t<B>>);
+    !(std::is_arithmetic_v<std::remove_cvref_t<A>> && std::is_arithmetic_v<std::remove_cvref_t<B>>);
 
 template <RealOperand T> constexpr long double RealValue(const T& value)
 {
@@ -76,26 +74,22 @@ template <RealOperand T> constexpr long double RealValue(const T& value)
 }
 
 template <class A, class B>
-    requires RealOperands<A, B>
-Extended operator+(const A& a, const B& b)
+requires RealOperands<A, B> Extended operator+(const A& a, const B& b)
 {
     return RealAdd(RealValue(a), RealValue(b));
 }
 template <class A, class B>
-    requires RealOperands<A, B>
-Extended operator-(const A& a, const B& b)
+requires RealOperands<A, B> Extended operator-(const A& a, const B& b)
 {
     return RealSub(RealValue(a), RealValue(b));
 }
 template <class A, class B>
-    requires RealOperands<A, B>
-Extended operator*(const A& a, const B& b)
+requires RealOperands<A, B> Extended operator*(const A& a, const B& b)
 {
     return RealMul(RealValue(a), RealValue(b));
 }
 template <class A, class B>
-    requires RealOperands<A, B>
-Extended operator/(const A& a, const B& b)
+requires RealOperands<A, B> Extended operator/(const A& a, const B& b)
 {
     return RealDiv(RealValue(a), RealValue(b));
 }
@@ -109,37 +103,37 @@ inline Extended operator-(Double a)
 }
 
 template <class A, class B>
-    requires RealOperands<A, B>
+requires RealOperands<A, B>
 bool operator==(const A& a, const B& b)
 {
     return RealValue(a) == RealValue(b);
 }
 template <class A, class B>
-    requires RealOperands<A, B>
+requires RealOperands<A, B>
 bool operator!=(const A& a, const B& b)
 {
     return RealValue(a) != RealValue(b);
 }
 template <class A, class B>
-    requires RealOperands<A, B>
+requires RealOperands<A, B>
 bool operator<(const A& a, const B& b)
 {
     return RealValue(a) < RealValue(b);
 }
 template <class A, class B>
-    requires RealOperands<A, B>
+requires RealOperands<A, B>
 bool operator<=(const A& a, const B& b)
 {
     return RealValue(a) <= RealValue(b);
 }
 template <class A, class B>
-    requires RealOperands<A, B>
+requires RealOperands<A, B>
 bool operator>(const A& a, const B& b)
 {
     return RealValue(a) > RealValue(b);
 }
 template <class A, class B>
-    requires RealOperands<A, B>
+requires RealOperands<A, B>
 bool operator>=(const A& a, const B& b)
 {
     return RealValue(a) >= RealValue(b);
@@ -163,5 +157,7 @@ inline Extended& Extended::operator/=(Extended b)
 }
 
 // The limits of the two reals are those of the processor's formats.
-template <> struct std::numeric_limits<Extended> : std::numeric_limits<long double> {};
-template <> struct std::numeric_limits<Double> : std::numeric_limits<double> {};
+template <> struct std::numeric_limits<Extended> : std::numeric_limits<long double> {
+};
+template <> struct std::numeric_limits<Double> : std::numeric_limits<double> {
+};

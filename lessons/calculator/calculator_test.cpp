@@ -12,12 +12,18 @@ struct State : TFrm_Main {
     static bool TFrm_Main::*Flag(char name)
     {
         switch (name) {
-        case '+': return &State::OpAdd;
-        case '-': return &State::OpSub;
-        case '*': return &State::OpMul;
-        case '/': return &State::OpDiv;
-        case 'N': return &State::NewNumber;
-        default: return &State::DotTyped;
+        case '+':
+            return &State::OpAdd;
+        case '-':
+            return &State::OpSub;
+        case '*':
+            return &State::OpMul;
+        case '/':
+            return &State::OpDiv;
+        case 'N':
+            return &State::NewNumber;
+        default:
+            return &State::DotTyped;
         }
     }
     static Double TFrm_Main::*Number(int which) { return which == 1 ? &State::No1 : &State::No2; }

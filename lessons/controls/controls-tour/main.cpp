@@ -110,22 +110,20 @@ void TFrm_Main::Btn_DBoxClick(TObject* Sender)
     Close();
 }
 
-void TFrm_Main::ShpMouseMove(TObject* Sender, TShiftState Shift, Integer X,
-                             Integer Y)
+void TFrm_Main::ShpMouseMove(TObject* Sender, TShiftState Shift, Integer X, Integer Y)
 {
     Btn_Mouse->SetCaption("Mouse Move");
     Shp->Brush().SetColor(clBlue);
 }
 
-void TFrm_Main::FormMouseMove(TObject* Sender, TShiftState Shift, Integer X,
-                              Integer Y)
+void TFrm_Main::FormMouseMove(TObject* Sender, TShiftState Shift, Integer X, Integer Y)
 {
     Btn_Mouse->SetCaption("احداث الفأره"_t);
     Shp->Brush().SetColor(clYellow);
 }
 
-void TFrm_Main::Btn_MouseMouseDown(TObject* Sender, TMouseButton Button,
-                                   TShiftState Shift, Integer X, Integer Y)
+void TFrm_Main::Btn_MouseMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift,
+                                   Integer X, Integer Y)
 {
     Btn_Mouse->SetCaption("Mouse Down");
     Shp->Brush().SetColor(clRed);
@@ -136,8 +134,8 @@ void TFrm_Main::Btn_MouseClick(TObject* Sender)
     Shp->SetShape(stCircle);
 }
 
-void TFrm_Main::ShpMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift,
-                             Integer X, Integer Y)
+void TFrm_Main::ShpMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, Integer X,
+                             Integer Y)
 {
     if (Button == mbRight)
         ShowMessage("تم ضغط الزر الايمن"_t);

@@ -11,16 +11,16 @@ void TFrm_Main::FormShow(TObject* Sender)
     DrawingOff = true;
 }
 
-void TFrm_Main::FormMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift,
-                              Integer X, Integer Y)
+void TFrm_Main::FormMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, Integer X,
+                              Integer Y)
 {
     ButtonHeld = true;
     TextX = X;
     TextY = Y;
 }
 
-void TFrm_Main::FormMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift,
-                            Integer X, Integer Y)
+void TFrm_Main::FormMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, Integer X,
+                            Integer Y)
 {
     ButtonHeld = false;
 }

@@ -5,8 +5,8 @@
 TForm1* Form1 = nullptr;
 
 // The box opens on the press itself: the right button, or any other.
-void TForm1::Panel1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift,
-                             Integer X, Integer Y)
+void TForm1::Panel1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, Integer X,
+                             Integer Y)
 {
     if (Button == mbRight)
         ShowMessage("right");

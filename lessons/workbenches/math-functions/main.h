@@ -46,4 +46,3 @@ class TFrm_Main : public TFrm_MainBase {
 };
 
 extern TFrm_Main* Frm_Main;
-
