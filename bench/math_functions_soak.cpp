@@ -60,9 +60,11 @@ Text RandomInput(std::mt19937& random)
 // press would hold the window for up to seconds, and the soak passes it by.
 bool TakesSeconds(TFrm_Main* f, TButton* button)
 {
-    TEdit* count = button == f->Btn_Pwr2                             ? f->Edt_Y
-                   : button == f->Btn_Fact || button == f->Btn_Sqrt3 ? f->Edt_X
-                                                                     : nullptr;
+    TEdit* count = nullptr;
+    if (button == f->Btn_Pwr2)
+        count = f->Edt_Y;
+    else if (button == f->Btn_Fact || button == f->Btn_Sqrt3)
+        count = f->Edt_X;
     if (!count)
         return false;
     try {
