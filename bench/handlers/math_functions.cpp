@@ -11,7 +11,7 @@ int main(int argc, char** argv)
         Frm_Main->Edt_Y->SetText(Text(y));
         return bench::PressMs(b);
     };
-    const char* holds = "holds the window, as its Part says";
+    const char* holds = "holds the window, as its lesson says";
     bench::Row("math-functions", "power 3^2147483647 (Pwr2)",
                press(Frm_Main->Btn_Pwr2, "3", "2147483647"), 0, holds);
     bench::Row("math-functions", "whole root of 2147483647 (Sqrt3)",
