@@ -55,13 +55,15 @@ install >"$cache/apt.log" 2>&1 || {
 cp -a "$root/var/cache/apt/archives/." "$archives/" 2>/dev/null || true
 
 # Every program is built with the hardening flags: PIE, read-only relocations bound at start,
-# fortified libc calls and the stack protector.
+# fortified libc calls and the stack protector. Control-flow protection is not asked for: Debian
+# 12's C library start files (Scrt1.o, crti.o) carry no IBT/SHSTK property, so no program linked
+# there can have one, and its dpkg-buildflags give no -fcf-protection.
 step "checking the hardening of every program"
 mapfile -t files < <(in_root dpkg -L lesson-suite)
 checked=0
 for f in "${files[@]}"; do
   [ -f "$root$f" ] && [ ! -L "$root$f" ] && [ "$(head -c 4 "$root$f")" = $'\x7fELF' ] || continue
-  hardening-check --quiet "$root$f" || fail "$f lacks a hardening flag"
+  hardening-check --quiet --nocfprotection "$root$f" || fail "$f lacks a hardening flag"
   checked=$((checked + 1))
 done
 [ "$checked" -gt 0 ] || fail "no program in the package"
