@@ -155,8 +155,13 @@ int main(int argc, char** argv)
                         Median(mt), tr, Median(lp), Median(mp), pr);
             std::fflush(stdout);
         }
-        std::printf("worst: start-up %.3f, peak memory %.3f (goal: both at most 1.05)\n", worstTime,
-                    worstPeak);
+        constexpr double goal = 1.05;
+        std::printf("worst: start-up %.3f, peak memory %.3f (goal: both at most %.2f)\n", worstTime,
+                    worstPeak, goal);
+        if (worstTime > goal || worstPeak > goal) {
+            std::printf("start-up: the goal is missed\n");
+            code = 1;
+        }
         XCloseDisplay(d);
     } catch (int) {
         code = 1;

@@ -1,4 +1,5 @@
 include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/forms.cmake)
 
 # Every program is installed with a menu entry of its own, under the project id LESSONS_ID.
 set(LESSONS_PACKAGING ${PROJECT_SOURCE_DIR}/packaging)
@@ -50,6 +51,8 @@ function(lesson_desktop_entry NAME FORM)
   set(entry ${CMAKE_BINARY_DIR}/desktop/${id}.desktop)
   configure_file(${LESSONS_PACKAGING}/program.desktop.in ${entry} @ONLY)
   install(TARGETS ${NAME} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # the command that starts it, as installed in bin/ (the manual page names it)
+  set_property(GLOBAL APPEND PROPERTY LESSON_COMMANDS ${NAME})
   install(FILES ${entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   set_property(GLOBAL APPEND PROPERTY LESSON_DESKTOP_IDS ${id})
 endfunction()
@@ -57,25 +60,16 @@ endfunction()
 # add_lesson(NAME [NO_PROGRAM] FORMS a.form [b.form ...] SOURCES ... [TESTS ...])
 #
 # Builds the program NAME from its window descriptions and code modules. Each description is
-# turned by formc into DESCRIPTION_form.h/.cpp, and DESCRIPTION_form.d that names the pictures it
-# embeds; the program's main() lives in program.cpp. The lesson's windows form a library of their
-# own, which both the program and its test link.
+# turned by formc into DESCRIPTION_form.h/.cpp (lesson_form); the program's main() lives in
+# program.cpp. The lesson's windows form a library of their own, which both the program and its
+# test link.
 function(add_lesson NAME)
   cmake_parse_arguments(L "NO_PROGRAM" "" "FORMS;SOURCES;TESTS" ${ARGN})
   set(gen ${CMAKE_CURRENT_BINARY_DIR}/generated)
   file(MAKE_DIRECTORY ${gen})
   set(generated)
   foreach(form IN LISTS L_FORMS)
-    get_filename_component(stem ${form} NAME_WE)
-    add_custom_command(
-      OUTPUT ${gen}/${stem}_form.h ${gen}/${stem}_form.cpp
-      COMMAND formc ${CMAKE_CURRENT_SOURCE_DIR}/${form} ${gen}
-      DEPENDS formc ${CMAKE_CURRENT_SOURCE_DIR}/${form}
-      # the pictures the description embeds: a changed picture builds the window again
-      DEPFILE ${gen}/${stem}_form.d
-      COMMENT "Window description ${form}"
-      VERBATIM)
-    list(APPEND generated ${gen}/${stem}_form.h ${gen}/${stem}_form.cpp)
+    lesson_form(${CMAKE_CURRENT_SOURCE_DIR}/${form} ${gen} generated)
   endforeach()
 
   set(windows ${NAME}_windows)
@@ -98,7 +92,7 @@ function(add_lesson NAME)
     lesson_desktop_entry(${NAME} ${CMAKE_CURRENT_SOURCE_DIR}/${main_form})
   endif()
 
-  if(L_TESTS)
+  if(L_TESTS AND BUILD_TESTING)
     add_executable(${NAME}_test ${L_TESTS})
     target_link_libraries(${NAME}_test PRIVATE lesson_testing ${windows})
     target_precompile_headers(${NAME}_test REUSE_FROM lesson_testing)

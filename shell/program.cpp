@@ -1,6 +1,8 @@
 #include "shell/program.h"
 
 #include <algorithm>
+#include <iostream>
+#include <string_view>
 
 #include <QApplication>
 #include <QFont>
@@ -76,8 +78,31 @@ int Program::Run()
     return code;
 }
 
+std::optional<int> AnswerInformationOption(int argc, char** argv, std::ostream& out)
+{
+    if (argc != 2)
+        return std::nullopt;
+    const std::string_view option = argv[1];
+    const std::string path = argv[0];
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    if (option == "--version") {
+        out << name << " (lesson suite) " << LESSONS_VERSION << "\n"
+            << "Copyright the lesson suite's authors. MIT licence.\n";
+        return 0;
+    }
+    if (option == "--help") {
+        out << "Usage: " << name << " [--help | --version]\n"
+            << "Opens the window of one lesson of the lesson suite; closing it ends the program.\n"
+            << "The programs and their lessons: man lesson-suite\n";
+        return 0;
+    }
+    return std::nullopt;
+}
+
 int RunLessonProgram(int argc, char** argv, ProgramIcon icon, void (*createWindows)())
 {
+    if (const std::optional<int> code = AnswerInformationOption(argc, argv, std::cout))
+        return *code;
     Program program(argc, argv, icon);
     createWindows();
     return program.Run();

@@ -1,6 +1,8 @@
 #pragma once
 // The start-up every lesson program shares: the run-time library, the application object and its
 // title, the error box, then the lesson's windows in their order and the event loop.
+#include <optional>
+#include <ostream>
 #include <string>
 
 #include "shell/run.h"
@@ -14,6 +16,10 @@ void StartShell(const std::string& programPath, ProgramIcon icon);
 // The application title from the program file's name: the folder removed, cut before the first
 // ".", every character after the first in lower case.
 Text ApplicationTitle(const std::string& programPath);
+
+// --help and --version, answered on OUT before the toolkit starts, so that neither needs a
+// display; the exit code when ARGV is one of them, nothing for any other command line.
+std::optional<int> AnswerInformationOption(int argc, char** argv, std::ostream& out);
 
 class Program {
   public:

@@ -1,7 +1,7 @@
 // The form compiler: turns a window description (NAME.form) into NAME_form.h and NAME_form.cpp,
 // the base class that creates the window's objects, sets their stored settings and binds each
-// event to its handler, and NAME_form.d, the pictures the description embeds (for the build's
-// dependencies). A mistake in a description stops the build with its file and line.
+// event to its handler, and NAME_form.d, the description and the pictures it embeds (for the
+// build's dependencies). A mistake in a description stops the build with its file and line.
 //
 // Usage: formc DESCRIPTION.form OUTPUT_DIRECTORY
 #include <fstream>
@@ -80,7 +80,10 @@ int main(int argc, char** argv)
     }
     const std::string header = outDir + "/" + stem + "_form.h";
     const std::string source = outDir + "/" + stem + "_form.cpp";
-    std::string depfile = DepfileName(header) + " " + DepfileName(source) + ":";
+    // The description itself always stands in the list: ninja takes a dependency list without
+    // one input for a missing one, and would run the rule again at every build.
+    std::string depfile = DepfileName(header) + " " + DepfileName(source) + ": ";
+    depfile += DepfileName(path);
     // Appended in two steps: g++ 12 warns falsely on " " + string at -O3 (GCC bug 105329).
     for (const std::string& picture : g.pictures) {
         depfile += ' ';

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# What `cmake --install` puts on a machine: every program with its menu entry and icons, one
-# AppStream description that holds together with them, and no path of the machine that built it.
+# What `cmake --install` puts on a machine: every program with its menu entry, icons and manual
+# page, answering --help and --version without a display, one AppStream description that holds
+# together with them, and no path of the machine that built it.
 #   install_check.sh BUILD SOURCE PROGRAM...
 set -euo pipefail
 build=$1 source=$2
@@ -17,6 +18,15 @@ for program in "$@"; do
   grep -qx "Exec=$program" "$entry" || fail "$entry does not start $program"
   icon=$(sed -n 's/^Icon=//p' "$entry")
   [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable $icon"
+  [ "$(readlink "$root/usr/share/man/man1/$program.1")" = lesson-suite.1 ] ||
+    fail "no manual page for $program"
+  grep -q "^\.B $program\$" "$root/usr/share/man/man1/lesson-suite.1" ||
+    fail "the manual page does not name $program"
+  # no display: an answer that opened a window would fail here
+  version=$(env -i "$root/usr/bin/$program" --version) || fail "$program --version failed"
+  [[ $version == "$program (lesson suite) "[0-9]* ]] || fail "$program --version: $version"
+  usage=$(env -i "$root/usr/bin/$program" --help) || fail "$program --help failed"
+  [[ $usage == "Usage: $program "*"man lesson-suite" ]] || fail "$program --help: $usage"
   for size in 16 22 24 32 48 64 128 256; do
     [ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png" ] ||
       fail "no $icon at $size pixels"

@@ -90,6 +90,12 @@ struct RoundTrip {
     int tolerance;
 };
 
+// A case is named by its file, in the test's name too (not by the bytes of the structure).
+void PrintTo(const RoundTrip& c, std::ostream* out)
+{
+    *out << c.file;
+}
+
 class PictureRoundTrip : public PictureTest, public ::testing::WithParamInterface<RoundTrip> {};
 
 // Read, check, write under a new name, read back, check again.
