@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 
@@ -47,9 +48,17 @@ TForm::~TForm()
     }
     if (subWindow_) {
         QMdiSubWindow* sub = subWindow_;
+        QMdiArea* area = sub->mdiArea();
+        // The child that comes to the front in place of a maximised one is maximised too.
+        const bool maximised = sub->isMaximized() && area;
         subWindow_ = nullptr;
         sub->setWidget(nullptr);
         delete sub;
+        if (maximised)
+            if (const auto rest = area->subWindowList(QMdiArea::StackingOrder); !rest.isEmpty()) {
+                area->setActiveSubWindow(rest.last());
+                rest.last()->showMaximized();
+            }
     }
 }
 
@@ -139,7 +148,25 @@ void TForm::ApplyFormStyle()
         subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
         subWindow_->setWindowTitle(ToQString(caption_));
         QObject::connect(form_, &QWidget::windowTitleChanged, subWindow_, &QWidget::setWindowTitle);
+        if (position_ == poDefault)
+            PlaceCascaded(host);
     }
+}
+
+void TForm::PlaceCascaded(const TForm* host)
+{
+    // A child the system places stands a title bar's height right of and below the one before,
+    // starting again at the corner before it would leave the client, and no larger than the
+    // client: children never pile up at one place.
+    const QSize room = host->client_->size();
+    const int step = std::max(
+        1, subWindow_->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, subWindow_));
+    const Integer w = std::min<Integer>(Width(), room.width());
+    const Integer h = std::min<Integer>(Height(), room.height());
+    const Integer places = std::min(room.width() - w, room.height() - h) / step + 1;
+    const Integer before = Integer(host->mdiArea_->subWindowList().size()) - 1;
+    const Integer at = step * (std::max<Integer>(0, before) % std::max<Integer>(1, places));
+    SetBounds(at, at, w, h);
 }
 
 TForm* TForm::MDIParent() const

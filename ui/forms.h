@@ -113,6 +113,7 @@ class TForm : public TControl {
     void Wipe();
     QWidget* Outer() const;
     TForm* MDIParent() const;
+    void PlaceCascaded(const TForm* host);
     int MenuBarHeight() const;
 
     FormWidget* form_;
