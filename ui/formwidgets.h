@@ -56,7 +56,7 @@ template <class T> class OwnRequests {
   private:
     void Prune()
     {
-        const auto old = std::chrono::steady_clock::now() - std::chrono::seconds(2);
+        const auto old = std::chrono::steady_clock::now() - std::chrono::seconds(5);
         recent_.erase(std::remove_if(recent_.begin(), recent_.end(),
                                      [&](const auto& r) { return r.second < old; }),
                       recent_.end());
