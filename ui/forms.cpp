@@ -54,10 +54,13 @@ TForm::~TForm()
         subWindow_ = nullptr;
         sub->setWidget(nullptr);
         delete sub;
-        if (maximised)
-            if (const auto rest = area->subWindowList(QMdiArea::StackingOrder); !rest.isEmpty()) {
-                area->setActiveSubWindow(rest.last());
-                rest.last()->showMaximized();
+        const auto rest =
+            maximised ? area->subWindowList(QMdiArea::StackingOrder) : QList<QMdiSubWindow*>();
+        for (auto front = rest.rbegin(); front != rest.rend(); ++front)
+            if ((*front)->isVisible()) {
+                area->setActiveSubWindow(*front);
+                (*front)->showMaximized();
+                break;
             }
     }
 }
