@@ -48,20 +48,9 @@ TForm::~TForm()
     }
     if (subWindow_) {
         QMdiSubWindow* sub = subWindow_;
-        QMdiArea* area = sub->mdiArea();
-        // The child that comes to the front in place of a maximised one is maximised too.
-        const bool maximised = sub->isMaximized() && area;
         subWindow_ = nullptr;
         sub->setWidget(nullptr);
         delete sub;
-        const auto rest =
-            maximised ? area->subWindowList(QMdiArea::StackingOrder) : QList<QMdiSubWindow*>();
-        for (auto front = rest.rbegin(); front != rest.rend(); ++front)
-            if ((*front)->isVisible()) {
-                area->setActiveSubWindow(*front);
-                (*front)->showMaximized();
-                break;
-            }
     }
 }
 
@@ -154,6 +143,29 @@ void TForm::ApplyFormStyle()
         if (position_ == poDefault)
             PlaceCascaded(host);
     }
+}
+
+void TForm::HandTheFrontOn()
+{
+    // The child behind one that goes comes to the front, maximised if the one that goes was.
+    QMdiArea* area = subWindow_->mdiArea();
+    if (!area || area->activeSubWindow() != subWindow_)
+        return;
+    const bool maximised = subWindow_->isMaximized();
+    const auto order = area->subWindowList(QMdiArea::StackingOrder);
+    for (auto behind = order.rbegin(); behind != order.rend(); ++behind)
+        if (*behind != subWindow_ && (*behind)->isVisible()) {
+            // Once this one has gone: the area meanwhile brings a child of its own choice.
+            QMdiSubWindow* next = *behind;
+            QTimer::singleShot(0, next, [next, maximised] {
+                if (!next->isVisible() || !next->mdiArea())
+                    return;
+                next->mdiArea()->setActiveSubWindow(next);
+                if (maximised)
+                    next->showMaximized();
+            });
+            return;
+        }
 }
 
 void TForm::PlaceCascaded(const TForm* host)

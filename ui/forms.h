@@ -115,6 +115,7 @@ class TForm : public TControl {
     QWidget* Outer() const;
     TForm* MDIParent() const;
     void PlaceCascaded(const TForm* host);
+    void HandTheFrontOn();
     int MenuBarHeight() const;
 
     FormWidget* form_;

@@ -137,11 +137,13 @@ TEST_F(MdiDemo, CloseInEitherMenuOrTheCloseBoxEndsTheProgram)
 TEST_F(MdiDemo, TheChildrenLeftBehindStandCascadedInsideTheClientTheFrontOneMaximised)
 {
     ChooseFromMenuBar(form, {"ملف", "جديد"});
+    TForm* second = Front(form);
     ChooseFromMenuBar(form, {"ملف", "جديد"});
     Click(static_cast<Tfrm_mdi*>(Front(form))->btn_exit);
     Settle();
     ASSERT_EQ(form->MDIChildCount(), 2);
     QMdiArea* area = AreaOf(form);
+    EXPECT_EQ(Front(form), second) << "the child that stood behind comes to the front";
     EXPECT_TRUE(Maximised(Front(form)));
     EXPECT_EQ(area->activeSubWindow()->widget(), Front(form)->Widget());
     EXPECT_EQ(area->activeSubWindow()->geometry(), area->viewport()->rect());
