@@ -3,8 +3,8 @@
 #include <QTimer>
 
 #include "ui/dispatch.h"
-#include "ui/formwidgets.h"
 #include "ui/forms.h"
+#include "ui/formwidgets.h"
 
 void TForm::Close()
 {
@@ -30,6 +30,8 @@ bool TForm::CloseRequested()
         Application->Terminate();
         return true;
     }
+    if (subWindow_ && action != caMinimize)
+        HandTheFrontOn();
     switch (action) {
     case caMinimize:
         Outer()->showMinimized();

@@ -51,6 +51,19 @@ QString BreakLongWords(const QString& text, const QFontMetrics& fm, int widest)
     return out;
 }
 
+// A text too long to show whole loses the middle of what it quotes (or, quoting nothing, its own
+// middle), so that the sentence around the value still says what the error is.
+QString ShortenedInTheMiddle(const QString& text, qsizetype keep)
+{
+    qsizetype from = 0, to = text.size();
+    const qsizetype open = text.indexOf('\''), close = text.lastIndexOf('\'');
+    if (open >= 0 && close > open + 1 && text.size() - (close - open - 1) < keep / 2)
+        from = open + 1, to = close;
+    const qsizetype room = keep - (text.size() - (to - from));
+    const qsizetype head = room / 2, tail = room - head;
+    return text.left(from + head) + QStringLiteral(" \u2026 ") + text.mid(to - tail);
+}
+
 QString AppTitle()
 {
     return ToQString(Application ? Application->Title() : Text());
@@ -85,7 +98,7 @@ void RunBox(QMessageBox::Icon icon, const Text& message)
     const QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
     const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
     QString whole = ToQString(message);
-    // A very long text would take the box seconds to lay out: the box shows its beginning, and
+    // A very long text would take the box seconds to lay out: the box shows it shortened, and
     // the whole text, in lines, under its details button.
     constexpr int kShown = 1000, kLine = 100;
     if (whole.size() > 2 * kShown) {
@@ -93,7 +106,7 @@ void RunBox(QMessageBox::Icon icon, const Text& message)
         for (qsizetype i = 0; i < whole.size(); i += kLine)
             lines += whole.mid(i, kLine) + '\n';
         box.setDetailedText(lines);
-        whole = whole.left(kShown) + QChar(0x2026);
+        whole = ShortenedInTheMiddle(whole, kShown);
     }
     QString text = BreakLongWords(whole, box.fontMetrics(), screenWidth / 2);
     // The error box reads left to right whatever it quotes, even when the quoted text is Arabic

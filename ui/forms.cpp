@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 
@@ -139,7 +140,48 @@ void TForm::ApplyFormStyle()
         subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
         subWindow_->setWindowTitle(ToQString(caption_));
         QObject::connect(form_, &QWidget::windowTitleChanged, subWindow_, &QWidget::setWindowTitle);
+        if (position_ == poDefault)
+            PlaceCascaded(host);
     }
+}
+
+void TForm::HandTheFrontOn()
+{
+    // The child behind one that goes comes to the front, maximised if the one that goes was.
+    QMdiArea* area = subWindow_->mdiArea();
+    if (!area || area->activeSubWindow() != subWindow_)
+        return;
+    const bool maximised = subWindow_->isMaximized();
+    const auto order = area->subWindowList(QMdiArea::StackingOrder);
+    for (auto behind = order.rbegin(); behind != order.rend(); ++behind)
+        if (*behind != subWindow_ && (*behind)->isVisible()) {
+            // Once this one has gone: the area meanwhile brings a child of its own choice.
+            QMdiSubWindow* next = *behind;
+            QTimer::singleShot(0, next, [next, maximised] {
+                if (!next->isVisible() || !next->mdiArea())
+                    return;
+                next->mdiArea()->setActiveSubWindow(next);
+                if (maximised)
+                    next->showMaximized();
+            });
+            return;
+        }
+}
+
+void TForm::PlaceCascaded(const TForm* host)
+{
+    // A child the system places stands a title bar's height right of and below the one before,
+    // starting again at the corner before it would leave the client, and no larger than the
+    // client: children never pile up at one place.
+    const QSize room = host->client_->size();
+    const int step = std::max(
+        1, subWindow_->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, subWindow_));
+    const Integer w = std::min<Integer>(Width(), room.width());
+    const Integer h = std::min<Integer>(Height(), room.height());
+    const Integer places = std::min(room.width() - w, room.height() - h) / step + 1;
+    const Integer before = Integer(host->mdiArea_->subWindowList().size()) - 1;
+    const Integer at = step * (std::max<Integer>(0, before) % std::max<Integer>(1, places));
+    SetBounds(at, at, w, h);
 }
 
 TForm* TForm::MDIParent() const

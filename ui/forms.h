@@ -1,7 +1,6 @@
 #pragma once
 // Windows and the application object that owns them. A window is a frame around a client area:
 // its menu bar, when it has one, sits above the client, and its controls live in the client.
-#include <chrono>
 #include <vector>
 
 #include "ui/canvas.h"
@@ -108,11 +107,15 @@ class TForm : public TControl {
     bool CloseRequested();
     void FrameChanged();
     void FrameMoved();
+    void FrameResized();
+    bool FrameReported() const;
     void ShowWindow();
     void Paint();
     void Wipe();
     QWidget* Outer() const;
     TForm* MDIParent() const;
+    void PlaceCascaded(const TForm* host);
+    void HandTheFrontOn();
     int MenuBarHeight() const;
 
     FormWidget* form_;
@@ -132,7 +135,6 @@ class TForm : public TControl {
     bool alphaBlend_ = false;
     Integer alphaBlendValue_ = 255;
     bool shownOnce_ = false;
-    std::chrono::steady_clock::time_point lastMove_;
 };
 
 class TApplication : public TComponent {

@@ -2,7 +2,13 @@
 // The widgets of a window: the frame (the top-level widget, or the widget inside a child window of
 // a multiple-document window) and the client area below its menu bar. Only ui/ sources include it.
 #include <QMargins>
+#include <QPoint>
+#include <QSize>
 #include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <utility>
+#include <vector>
 
 #include "ui/surface.h"
 
@@ -24,6 +30,40 @@ class ClientArea : public QWidget {
     TForm* form_;
 };
 
+// The places or sizes a window asked the desktop for lately. The desktop reports each back, some
+// a little later; a report of none of them is a move or resize by the user or the window manager.
+template <class T> class OwnRequests {
+  public:
+    void Add(const T& v)
+    {
+        Prune();
+        for (auto& [value, at] : recent_)
+            if (value == v) {
+                at = std::chrono::steady_clock::now();
+                return;
+            }
+        recent_.push_back({v, std::chrono::steady_clock::now()});
+    }
+    bool Has(const T& v)
+    {
+        Prune();
+        return std::any_of(recent_.begin(), recent_.end(),
+                           [&](const auto& r) { return r.first == v; });
+    }
+    // The desktop reports in order: once it reports the user's move, those before are all back.
+    void Clear() { recent_.clear(); }
+
+  private:
+    void Prune()
+    {
+        const auto old = std::chrono::steady_clock::now() - std::chrono::seconds(5);
+        recent_.erase(std::remove_if(recent_.begin(), recent_.end(),
+                                     [&](const auto& r) { return r.second < old; }),
+                      recent_.end());
+    }
+    std::vector<std::pair<T, std::chrono::steady_clock::time_point>> recent_;
+};
+
 class FormWidget : public QWidget {
   public:
     explicit FormWidget(TForm* form);
@@ -34,6 +74,9 @@ class FormWidget : public QWidget {
     QMargins Frame() const;
     static inline QMargins lastFrame;
     QMargins appliedFrame;
+    // Frame positions and client sizes the window asked for.
+    OwnRequests<QPoint> ownMoves;
+    OwnRequests<QSize> ownSizes;
     void Arrange();
 
   protected:

@@ -98,6 +98,9 @@ bool FormWidget::event(QEvent* e)
         form_->FrameChanged();
         break;
     case QEvent::Resize:
+        form_->FrameResized();
+        form_->FrameChanged();
+        break;
     case QEvent::Expose:
     case QEvent::WindowActivate:
         form_->FrameChanged();
@@ -191,6 +194,7 @@ void TForm::ApplyGeometry()
         ch = Height() - m.top() - m.bottom();
     }
     cw = std::max<Integer>(1, cw), ch = std::max<Integer>(1, ch);
+    form_->ownSizes.Add(QSize(cw, ch));
     if (borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin) {
         form_->setMinimumSize(0, 0);
         form_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -208,34 +212,55 @@ void TForm::ApplyGeometry()
         }
     }
     if (position_ != poDefault) {
-        lastMove_ = std::chrono::steady_clock::now();
-        form_->move(
-            KeptOnScreen({left, top}, {cw + m.left() + m.right(), ch + m.top() + m.bottom()}));
+        const QPoint at =
+            KeptOnScreen({left, top}, {cw + m.left() + m.right(), ch + m.top() + m.bottom()});
+        form_->ownMoves.Add(at);
+        form_->move(at);
     }
+}
+
+// Whether the desktop's reports of the frame count: those of a window on view in its normal state.
+bool TForm::FrameReported() const
+{
+    return !subWindow_ && form_->isVisible() && form_->windowState() == Qt::WindowNoState;
 }
 
 void TForm::FrameMoved()
 {
-    // The user moved the window: Left and Top follow it, so that code moving it starts from where
-    // it stands. The desktop reports the window's own moves back a little later, one report per
-    // move; those are not taken, or a quick run of moves could end at a stale place.
-    if (subWindow_ || !form_->isVisible() || form_->windowState() != Qt::WindowNoState)
+    // The user or the window manager moved the window: Left and Top follow it, so that code
+    // moving it starts from where it stands. The reports of the window's own moves, some coming
+    // back late, are not taken, or a quick run of moves could end at a stale place.
+    if (!FrameReported())
         return;
-    const auto now = std::chrono::steady_clock::now();
-    if (now - lastMove_ < std::chrono::milliseconds(500)) {
-        // A run of reports that are still coming back keeps the window's own place.
-        lastMove_ = now;
-        return;
-    }
     const QPoint at = form_->frameGeometry().topLeft();
+    if (form_->ownMoves.Has(at))
+        return;
+    form_->ownMoves.Clear();
     left_ = at.x(), top_ = at.y();
+}
+
+void TForm::FrameResized()
+{
+    // The user or the window manager resized the window: the outer size, and a stored client
+    // size, follow it, so that code reading or moving the window keeps the size it has.
+    if (!FrameReported())
+        return;
+    const QSize size = form_->size();
+    if (form_->ownSizes.Has(size))
+        return;
+    form_->ownSizes.Clear();
+    const QMargins m = form_->Frame();
+    width_ = size.width() + m.left() + m.right();
+    height_ = size.height() + m.top() + m.bottom();
+    if (clientSized_)
+        clientWidth_ = size.width(), clientHeight_ = std::max(0, size.height() - MenuBarHeight());
 }
 
 void TForm::FrameChanged()
 {
     // The window manager tells its frame only after it has taken the window: the client area is
     // then fitted again so that the frame measures the stored outer size.
-    if (subWindow_ || !form_->isVisible() || form_->windowState() != Qt::WindowNoState)
+    if (!FrameReported())
         return;
     const QMargins m = form_->Frame();
     if (m == form_->appliedFrame)

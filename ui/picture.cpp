@@ -178,16 +178,20 @@ std::shared_ptr<const TGraphic> DecodeGraphic(const std::string& extension, std:
 
 std::string EncodeGraphic(const TGraphic& graphic)
 {
+    // A graphic read from a file is written back as the bytes it was read from: a JPEG encoded
+    // again would lose quality at every load and save.
+    if (!graphic.bytes.empty())
+        return graphic.bytes;
     switch (graphic.kind) {
     case TGraphicKind::None:
         return {};
     case TGraphicKind::Jpeg:
         return EncodeJpeg(graphic.image, 90);
     case TGraphicKind::Icon:
-        return graphic.bytes.empty() ? EncodeIco(graphic.image) : graphic.bytes;
+        return EncodeIco(graphic.image);
     case TGraphicKind::Bitmap:
     case TGraphicKind::Metafile:
-        return graphic.bytes.empty() ? EncodeBmp(graphic.image) : graphic.bytes;
+        return EncodeBmp(graphic.image);
     }
     return {};
 }

@@ -413,6 +413,21 @@ void TLabel::Loaded()
     FitToCaption();
 }
 
+namespace {
+// The font made smaller, if need be, until the text is at most `widest` pixels wide.
+QFont ShrunkToWidth(QFont f, const QString& text, int widest)
+{
+    const auto width = [&] { return QFontMetrics(f).horizontalAdvance(text); };
+    const int natural = f.pixelSize(), w = width();
+    if (natural <= 0 || w <= widest)
+        return f;
+    f.setPixelSize(std::max(1, int(Int64(natural) * widest / w)));
+    while (f.pixelSize() > 1 && width() > widest)
+        f.setPixelSize(f.pixelSize() - 1);
+    return f;
+}
+} // namespace
+
 // A face this machine lacks is drawn in the Arabic face, whose letters may be wider: the caption
 // then keeps the width the description stored for it in its own face, in smaller letters, so
 // that none of it is cut off ("خطأ في البيانات" in "Andalus" on log-in's error window).
@@ -421,16 +436,26 @@ void TLabel::FitStoredWidth(Integer stored)
     if (!autoSize_ || label_->wordWrap() || caption_.empty() || stored <= 0 ||
         FaceInstalled(Font()))
         return;
-    QFont f = label_->font();
-    const int natural = f.pixelSize();
-    const auto width = [&] { return QFontMetrics(f).horizontalAdvance(label_->text()); };
-    const int w = width();
-    if (natural <= 0 || w <= stored)
+    const QString text = label_->text();
+    const QFont natural = label_->font();
+    if (natural.pixelSize() <= 0)
         return;
-    f.setPixelSize(std::max(1, int(natural * stored / w)));
-    while (f.pixelSize() > 1 && width() > stored)
-        f.setPixelSize(f.pixelSize() - 1);
-    shrink_ = double(f.pixelSize()) / natural;
+    Integer widest = stored;
+    const Integer line = ScreenLineHeight();
+    if (line != 13) {
+        // Scaled, the caption is no wider than its fitted width at 96 dpi, scaled: the letters'
+        // widths do not grow exactly with the line, and the label must end where it ends there.
+        QFont unscaled = natural;
+        unscaled.setPixelSize(std::max(1, int(std::lround(natural.pixelSize() * 13.0 / line))));
+        const int fitted =
+            QFontMetrics(ShrunkToWidth(unscaled, text, int(std::lround(stored * 13.0 / line))))
+                .horizontalAdvance(text);
+        widest = std::min<Integer>(stored, Integer(Int64(fitted) * line / 13));
+    }
+    const QFont f = ShrunkToWidth(natural, text, int(widest));
+    if (f.pixelSize() == natural.pixelSize())
+        return;
+    shrink_ = double(f.pixelSize()) / natural.pixelSize();
     label_->setFont(f);
 }
 

@@ -9,8 +9,13 @@
 //            found through the accessibility bus as a screen reader finds it), clickat X Y
 //            (client coordinates, for the window's free surface), selectall, type TEXT (ASCII),
 //            snap, changed, box TITLE (a message box opens and is answered with Return),
-//            shot FILE.ppm, wait MS
+//            shot FILE.ppm, wait MS, move DX DY (the user drags the caption bar), resize DX DY
+//            (the user drags the frame's bottom right corner), at LEFT TOP WIDTH HEIGHT (the
+//            frame stands there with that outer size), colour X Y RRGGBB (the client's pixel),
+//            shotof TITLE FILE.ppm (another window of the program, found by its caption)
+//   LEFT TOP WIDTH HEIGHT may each be "-": the window may stand anywhere, at any size
 #include <QCoreApplication>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -110,6 +115,35 @@ void ClickNamed(Display* d, const Atspi& atspi, const Ref& frame, const std::str
     ClickOnScreen(d, e.x + e.width / 2, e.y + e.height / 2);
 }
 
+// The user drags with the left button from one point of the screen to another, in steps.
+void Drag(Display* d, int fromX, int fromY, int dx, int dy)
+{
+    XTestFakeMotionEvent(d, -1, fromX, fromY, 0);
+    XTestFakeButtonEvent(d, 1, True, 0);
+    XFlush(d);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    constexpr int kSteps = 8;
+    for (int step = 1; step <= kSteps; ++step) {
+        XTestFakeMotionEvent(d, -1, fromX + dx * step / kSteps, fromY + dy * step / kSteps, 0);
+        XFlush(d);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    XTestFakeButtonEvent(d, 1, False, 0);
+    XFlush(d);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+}
+
+// The pixel of the window's client area at x,y, as RRGGBB.
+unsigned long ClientPixel(Display* d, Window w, int x, int y)
+{
+    XImage* img = XGetImage(d, w, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!img)
+        Fail("cannot read the window's pixel");
+    const unsigned long p = XGetPixel(img, 0, 0) & 0xFFFFFF;
+    XDestroyImage(img);
+    return p;
+}
+
 void TypeText(Display* d, const std::string& text)
 {
     for (char c : text) {
@@ -129,8 +163,10 @@ int Run(int argc, char** argv, Processes& p)
     if (argc < 8)
         Fail("usage: e2e_driver PROGRAM CAPTION LEFT TOP WIDTH HEIGHT [client] -- ACTION...");
     const std::string path = argv[1], caption = argv[2];
-    const int left = std::atoi(argv[3]), top = std::atoi(argv[4]);
-    const int width = std::atoi(argv[5]), height = std::atoi(argv[6]);
+    // "-" for a number that is not checked
+    const auto number = [](const char* a) { return std::string(a) == "-" ? -1 : std::atoi(a); };
+    const int left = number(argv[3]), top = number(argv[4]);
+    const int width = number(argv[5]), height = number(argv[6]);
     int i = 7;
     const bool clientSize = std::string(argv[i]) == "client";
     if (clientSize)
@@ -165,7 +201,8 @@ int Run(int argc, char** argv, Processes& p)
         const int x = g.x - g.left, y = g.y - g.top;
         const int w = clientSize ? g.width : g.width + g.left + g.right;
         const int h = clientSize ? g.height : g.height + g.top + g.bottom;
-        return g.top > 0 && x == left && y == top && w == width && h == height;
+        const auto is = [](int got, int want) { return want < 0 || got == want; };
+        return g.top > 0 && is(x, left) && is(y, top) && is(w, width) && is(h, height);
     };
     if (!WaitFor(placed, 5000)) {
         char buf[200];
@@ -173,16 +210,20 @@ int Run(int argc, char** argv, Processes& p)
                       g.y, g.width, g.height, g.left, g.right, g.top, g.bottom);
         Fail(buf);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // A first move or resize comes at once, as a user who grabs the window as it appears.
+    if (i < argc && std::string(argv[i]) != "move" && std::string(argv[i]) != "resize")
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
     std::vector<unsigned char> snap = Snapshot(d, window);
     for (; i < argc; ++i) {
         const std::string action = argv[i];
         if (action == "click" && i + 1 < argc) {
             Ref app, frame;
-            if (!WaitFor([&] { return atspi.FindApplication(QString::fromStdString(caption), app,
-                                                            frame); },
-                         10000))
+            if (!WaitFor(
+                    [&] {
+                        return atspi.FindApplication(QString::fromStdString(caption), app, frame);
+                    },
+                    10000))
                 Fail("the window \"" + caption + "\" is not on the accessibility bus");
             ClickNamed(d, atspi, frame, argv[++i]);
         } else if (action == "clickat" && i + 2 < argc) {
@@ -209,6 +250,51 @@ int Run(int argc, char** argv, Processes& p)
             PressKey(d, XKeysymToKeycode(d, XK_Return));
             if (!WaitFor([&] { return FindWindow(d, title) == 0; }, 5000))
                 Fail("the message box \"" + title + "\" stayed open");
+        } else if ((action == "move" || action == "resize") && i + 2 < argc) {
+            const int dx = std::atoi(argv[i + 1]), dy = std::atoi(argv[i + 2]);
+            i += 2;
+            const Geometry now = Measure(d, window);
+            if (action == "move") // the middle of the caption bar
+                Drag(d, now.x + now.width / 2, now.y - now.top / 2, dx, dy);
+            else // the grip at the right end of the frame's bottom edge
+                Drag(d, now.x + now.width - 5, now.y + now.height + now.bottom / 2, dx, dy);
+        } else if (action == "at" && i + 4 < argc) {
+            const int want[4] = {std::atoi(argv[i + 1]), std::atoi(argv[i + 2]),
+                                 std::atoi(argv[i + 3]), std::atoi(argv[i + 4])};
+            i += 4;
+            int got[4] = {};
+            auto there = [&] {
+                const Geometry now = Measure(d, window);
+                got[0] = now.x - now.left, got[1] = now.y - now.top;
+                got[2] = now.width + now.left + now.right,
+                got[3] = now.height + now.top + now.bottom;
+                return std::equal(got, got + 4, want);
+            };
+            if (!WaitFor(there, 3000)) {
+                char buf[200];
+                std::snprintf(buf, sizeof buf, "the frame stands at %d,%d %dx%d, not %d,%d %dx%d",
+                              got[0], got[1], got[2], got[3], want[0], want[1], want[2], want[3]);
+                Fail(buf);
+            }
+        } else if (action == "colour" && i + 3 < argc) {
+            const int x = std::atoi(argv[i + 1]), y = std::atoi(argv[i + 2]);
+            const unsigned long want = std::strtoul(argv[i + 3], nullptr, 16);
+            i += 3;
+            unsigned long got = 0;
+            if (!WaitFor([&] { return (got = ClientPixel(d, window, x, y)) == want; }, 3000)) {
+                char buf[120];
+                std::snprintf(buf, sizeof buf, "the pixel at %d,%d is %06lx, not %06lx", x, y, got,
+                              want);
+                Fail(buf);
+            }
+        } else if (action == "shotof" && i + 2 < argc) {
+            const std::string title = argv[i + 1];
+            Window other = 0;
+            if (!WaitFor([&] { return (other = FindWindow(d, title)) != 0; }, 5000))
+                Fail("no window titled \"" + title + "\" opened");
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            Shot(d, other, argv[i + 2]);
+            i += 2;
         } else if (action == "shot" && i + 1 < argc) {
             Shot(d, window, argv[++i]);
         } else if (action == "wait" && i + 1 < argc) {

@@ -116,9 +116,8 @@ TEST_P(PictureRoundTrip, ReadsWritesAndReadsBack)
         picture.SaveToFile("again" + ext);
         picture.LoadFromFile("again" + ext);
     }
-    if (c.kind != TGraphicKind::Jpeg) { // the other kinds are written back exactly as read
-        EXPECT_EQ(ReadFile("again" + ext), ReadFile(c.file));
-    }
+    // Every kind is written back exactly as read: a JPEG is not encoded again.
+    EXPECT_EQ(ReadFile("again" + ext), ReadFile(c.file));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "banner_form.h"
 #include "fixture.h"
 #include "shell/testing/lesson_test.h"
 #include "ui/dialogs.h"
@@ -247,4 +248,21 @@ TEST(ScreenFit, AWindowThatLeavesTheWorkAreaMovesBackInsideAndOneThatFitsStays)
             << c.outer.x() << "," << c.outer.y() << " " << c.outer.width() << "x"
             << c.outer.height();
     EXPECT_EQ(MovedInside({1000, 900, 400, 300}, {100, 50, 1180, 974}).topLeft(), QPoint(880, 724));
+}
+
+// Run also at 144 and 192 dpi. A caption in a missing face, shrunk to its stored width, ends inside
+// the client area at every density, as it does at 96 dpi: there it ends at 694 of the 696 pixels
+// a window manager with a 1-pixel border leaves inside the frame.
+TEST_F(Reading, AShrunkenCaptionEndsWhereItEndsAt96Dpi)
+{
+    auto* banner = new TFrm_BannerBase(Application);
+    banner->Show();
+    QTest::qWait(20);
+    const TLabel* label = banner->Lbl_Banner;
+    const auto* shown = static_cast<const QLabel*>(label->Widget());
+    const int line = ScreenLineHeight();
+    EXPECT_LE(label->Left() + label->Width(), (696 - 2) * line / 13);
+    EXPECT_GE(label->Width(), QFontMetrics(shown->font()).horizontalAdvance(shown->text()));
+    EXPECT_EQ(label->Left(), (8 * line + 6) / 13);
+    delete banner;
 }

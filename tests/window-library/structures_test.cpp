@@ -210,6 +210,40 @@ TEST_F(Documents, AChildWindowLivesInsideTheMainWindowsClientAndFreesItselfOnClo
     EXPECT_EQ(Application->MainForm(), host);
 }
 
+TEST_F(Structures, AVeryLongErrorTextKeepsItsSentenceAndLosesTheMiddleOfWhatItQuotes)
+{
+    Text value;
+    while (value.size() < 100000)
+        value += Cp1256FromUtf8("سلام ");
+    const Text sentence = Cp1256FromUtf8(" is not a valid integer value.");
+    const struct {
+        Text message;
+        std::string begins, ends;
+    } cases[] = {
+        {"'" + value + "'" + sentence, "'سلام سلام", "سلام ' is not a valid integer value."},
+        {value + "!", "سلام سلام", "سلام !"},
+    };
+    for (const auto& c : cases) {
+        QString shown, details;
+        AnswerModals({[&](QWidget* modal) {
+                         auto* box = qobject_cast<QMessageBox*>(modal);
+                         ASSERT_NE(box, nullptr);
+                         shown = box->text(), details = box->detailedText();
+                         box->button(QMessageBox::Ok)->click();
+                     }},
+                     [&] { ShowErrorBox(c.message); });
+        shown.remove(QChar(0x200E)).remove(QChar(0x200B));
+        details.remove('\n');
+        EXPECT_TRUE(shown.startsWith(QString::fromStdString(c.begins)))
+            << shown.left(40).toStdString();
+        EXPECT_TRUE(shown.endsWith(QString::fromStdString(c.ends)))
+            << shown.right(40).toStdString();
+        EXPECT_EQ(shown.count(QChar(0x2026)), 1);
+        EXPECT_LT(shown.size(), 1100);
+        EXPECT_EQ(FromQString(details), c.message);
+    }
+}
+
 TEST_F(Structures, AVeryLongErrorTextShowsItsBeginningAndKeepsTheWholeTextInItsDetails)
 {
     Text message;

@@ -27,7 +27,15 @@ void TFrm_Main::Btn_PlayClick(TObject* Sender)
 void TFrm_Main::TmrTimer(TObject* Sender)
 {
     if (FrameNo <= 3) {
-        img->Picture().LoadFromFile("Pics\\img0" + IntToStr(FrameNo) + ".jpg");
+        try {
+            img->Picture().LoadFromFile("Pics\\img0" + IntToStr(FrameNo) + ".jpg");
+        } catch (...) {
+            // A picture that cannot be read stops the play, as the button does, before the
+            // error is reported: otherwise the next tick reports it again at once.
+            if (!StartNext)
+                Btn_PlayClick(Btn_Play);
+            throw;
+        }
         FrameNo = FrameNo + 1;
     } else {
         FrameNo = 1;

@@ -144,32 +144,34 @@ TEST_F(Animation, AMissingOrBrokenFileIsReportedAndTheCycleWaits)
     EXPECT_TRUE(Near(Shown(), Qt::red));
 }
 
-TEST_F(Animation, APlayingTimerShowsOneErrorBoxAtATime)
+TEST_F(Animation, AFailedLoadStopsThePlayAndTheKeyboardCanStartItAgain)
 {
-    // Ticks go on while a box is open; none may open a second one, and after OK the next try
-    // waits a full interval, so that the user has time to stop the play.
-    int mostOpen = 0;
-    QElapsedTimer clock;
-    clock.start();
-    std::vector<qint64> opened, closed;
-    auto wait = [&](QWidget* box) {
-        opened.push_back(clock.elapsed());
-        QTest::qWait(500);
-        int open = 0;
+    // Without pictures: the box is closed with Return, and the focus is back on the button, which
+    // reads "play" again; nothing comes back until Space starts the play once more.
+    int open = 0, mostOpen = 0;
+    auto enter = [&](QWidget* box) {
         for (QWidget* w : QApplication::topLevelWidgets())
             open += qobject_cast<QMessageBox*>(w) && w->isVisible();
         mostOpen = std::max(mostOpen, open);
-        closed.push_back(clock.elapsed());
-        PressButton("OK")(box);
+        open = 0;
+        QTest::qWait(450);
+        QTest::keyClick(box, Qt::Key_Return);
     };
-    const int shown = AnswerModals({wait, wait}, [&] {
+    const int shown = AnswerModals({enter, enter}, [&] {
         Click(form->Btn_Play);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return opened.size() == 2; }, 3000));
-        Click(form->Btn_Play);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form->Tmr->Enabled(); }, 1000));
+        for (int press = 0; press < 2; ++press) {
+            QTest::qWait(300);
+            EXPECT_EQ(Playing(form), "تشغيل");
+            EXPECT_TRUE(form->StartNext);
+            EXPECT_FALSE(form->Tmr->Enabled());
+            ASSERT_EQ(QApplication::focusWidget(), form->Btn_Play->Widget());
+            if (press == 0)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !form->Tmr->Enabled(); }, 1000));
+        }
     });
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(mostOpen, 1);
-    ASSERT_EQ(opened.size(), 2u);
-    EXPECT_GE(opened[1] - closed[0], 150);
     EXPECT_EQ(form->FrameNo, 1);
 }

@@ -39,3 +39,18 @@ TEST_F(ShakeWindow, EndsWhereItStartedAlsoAfterTheUserMovedIt)
         }
     }
 }
+
+TEST_F(ShakeWindow, KeepsTheSizeTheUserGaveIt)
+{
+    QWidget* frame = form->Widget();
+    frame->resize(600, 400); // the user drags the frame's corner
+    QTest::qWait(20);
+    const QRect outer = frame->frameGeometry();
+    EXPECT_EQ(form->Width(), outer.width());
+    EXPECT_EQ(form->Height(), outer.height());
+    EXPECT_EQ(form->ClientWidth(), 600);
+    EXPECT_EQ(form->ClientHeight(), 400);
+    Click(form->Btn_Vib);
+    QTest::qWait(20);
+    EXPECT_EQ(frame->frameGeometry(), outer);
+}

@@ -133,3 +133,29 @@ TEST_F(MdiDemo, CloseInEitherMenuOrTheCloseBoxEndsTheProgram)
     form->Show();
     EXPECT_TRUE(EndsProgram([&] { form->Widget()->close(); }));
 }
+
+TEST_F(MdiDemo, TheChildrenLeftBehindStandCascadedInsideTheClientTheFrontOneMaximised)
+{
+    ChooseFromMenuBar(form, {"ملف", "جديد"});
+    TForm* second = Front(form);
+    ChooseFromMenuBar(form, {"ملف", "جديد"});
+    Click(static_cast<Tfrm_mdi*>(Front(form))->btn_exit);
+    Settle();
+    ASSERT_EQ(form->MDIChildCount(), 2);
+    QMdiArea* area = AreaOf(form);
+    EXPECT_EQ(Front(form), second) << "the child that stood behind comes to the front";
+    EXPECT_TRUE(Maximised(Front(form)));
+    EXPECT_EQ(area->activeSubWindow()->widget(), Front(form)->Widget());
+    EXPECT_EQ(area->activeSubWindow()->geometry(), area->viewport()->rect());
+
+    // Restored, each stands at a place of its own, whole inside the client.
+    Front(form)->SetWindowState(wsNormal);
+    QTest::qWait(20);
+    const auto children = area->subWindowList();
+    ASSERT_EQ(children.size(), 2);
+    for (QMdiSubWindow* child : children) {
+        EXPECT_FALSE(child->isMaximized());
+        EXPECT_TRUE(area->viewport()->rect().contains(child->geometry())) << child->geometry().x();
+    }
+    EXPECT_NE(children[0]->geometry().topLeft(), children[1]->geometry().topLeft());
+}
