@@ -176,6 +176,13 @@ void TControl::SetTabStop(bool v)
         widget_->setFocusPolicy(v ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+std::vector<QWidget*> TControl::TabWidgets() const
+{
+    if (widget_->focusPolicy() == Qt::NoFocus)
+        return {};
+    return {widget_};
+}
+
 bool TControl::CanFocus() const
 {
     return widget_->focusPolicy() != Qt::NoFocus && widget_->isVisibleTo(widget_->window()) &&
