@@ -13,6 +13,9 @@ TPanel::TPanel(TComponent* AOwner)
       label_(new QLabel(frame_))
 {
     SetTabStop(false);
+    // A click on a panel leaves the focus where it was: the keys typed next still reach the box
+    // the user was typing in.
+    frame_->setFocusPolicy(Qt::NoFocus);
     // A plain frame reads as a window to a screen reader; a panel is a pane inside one.
     frame_->setProperty("accessibleRole", int(QAccessible::Pane));
     SetBounds(0, 0, 185, 41);
