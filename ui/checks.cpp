@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "ui/groupframe.h"
 #include "ui/qtbridge.h"
 
 namespace {
@@ -139,7 +140,7 @@ void TRadioGroupStrings::Cleared()
 }
 
 TRadioGroup::TRadioGroup(TComponent* AOwner)
-    : TControl(AOwner, new QGroupBox, true), box_(static_cast<QGroupBox*>(Widget())),
+    : TControl(AOwner, new GroupFrame, true), box_(static_cast<QGroupBox*>(Widget())),
       group_(new QButtonGroup(box_))
 {
     SetTabStop(false);

@@ -147,6 +147,27 @@ TEST_F(Choices, RadioGroupItemsFillTheBoxRightToLeft)
     EXPECT_EQ(form->RG_MS->ItemIndex(), -1) << "the program can choose none again";
 }
 
+// The frame of a group box runs through the middle of its caption, above the first child
+// (ChB_OOP at 8,16; the group's first item), never through it.
+TEST_F(Choices, GroupFramesRunAboveTheirFirstChild)
+{
+    const struct {
+        TControl* box;
+        int firstChildTop;
+    } boxes[] = {{form->GpB_Adv, form->ChB_OOP->Top()},
+                 {form->RG_MS, ItemButton(form->RG_MS, 0)->geometry().top()}};
+    for (const auto& b : boxes) {
+        const QImage image = b.box->Widget()->grab().toImage();
+        // Left of every child, the first row that is not the window's ground is the frame's.
+        const QColor ground = image.pixelColor(4, 0);
+        int line = 0;
+        while (line < image.height() && image.pixelColor(4, line) == ground)
+            ++line;
+        EXPECT_LT(line, b.firstChildTop) << Utf8(b.box->Name());
+        EXPECT_GT(line, 0) << Utf8(b.box->Name());
+    }
+}
+
 TEST_F(Choices, ThreeStateBoxCyclesThroughGrayed)
 {
     const char* texts[] = {"التخصص غير معروف", "التخصص غير مؤكد", "التخصص علوم حاسوب",
