@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +43,38 @@ TEST_F(WindowLibrary, ControlsInheritTheWindowsDirectionUnlessTheyHaveTheirOwn)
     form->Edt_Own->SetBiDiMode(bdRightToLeft);
     form->SetBiDiMode(bdRightToLeft);
     EXPECT_TRUE(form->Edt_Inherit->UseRightToLeftAlignment());
+}
+
+// A one-line box keeps, of what the user puts in, the part before the first line break, whether
+// pasted by the keys or by the program's PasteFromClipboard. What the program writes itself stays
+// as it is.
+TEST_F(WindowLibrary, NoLineBreakEntersAOneLineBoxFromTheUser)
+{
+    TEdit* box = form->Edt_Own;
+    auto* edit = static_cast<QLineEdit*>(box->Widget());
+    const std::function<void(const QString&)> ways[] = {
+        [&](const QString& t) {
+            QGuiApplication::clipboard()->setText(t);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        },
+        [&](const QString& t) {
+            QGuiApplication::clipboard()->setText(t);
+            box->PasteFromClipboard();
+        },
+    };
+    const struct {
+        const char *start, *added, *result;
+    } cases[] = {
+        {"", "2.5\n", "2.5"},      {"", "2.5\r\n", "2.5"}, {"", "12\n34", "12"},
+        {"ab", "\nx", "ab"},       {"ab", "x\ry\n", "abx"}, {"a\rb", "c", "a\rbc"},
+    };
+    for (const auto& c : cases)
+        for (int way = 0; way < 2; ++way) {
+            box->SetText(c.start);
+            box->SetSelStart(Integer(std::string(c.start).size()));
+            ways[way](QString::fromUtf8(c.added));
+            EXPECT_EQ(box->Text(), c.result) << "way " << way << ", " << c.added;
+        }
 }
 
 TEST_F(WindowLibrary, LabelsFitTheirCaptionAndKeepTheEdgeTheirDirectionAnchors)
