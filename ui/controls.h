@@ -187,6 +187,8 @@ class TControl : public TComponent {
     bool tabStop_;
     Integer tag_ = 0;
     bool loading_ = false;
+    // Its places and sizes are this screen's: scaled with its window, or on joining one.
+    bool scaled_ = false;
     TPopupMenu* popupMenu_ = nullptr;
     TCursor cursor_ = crDefault;
     bool labelled_ = false;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "fixture.h"
+#include "ui/containers.h"
 #include "shell/testing/lesson_test.h"
 
 using WindowLibrary = LessonTest<TFrm_Fixture>;
@@ -227,6 +228,33 @@ TEST_F(WindowLibrary, PlacesAndSizesFollowTheLineHeightOfTheWindowFont)
               QRect(scaled(10), scaled(100), scaled(75), scaled(25)));
     EXPECT_EQ(form->Width(), scaled(400));
     EXPECT_EQ(form->Btn_Fail->Widget()->font().pixelSize(), std::lround(11.0 * line / 13));
+}
+
+// What a handler makes follows the same rule as what a description holds: the platform's
+// defaults for a new control or window, pixels at 96 dpi, are scaled to the screen once.
+TEST_F(WindowLibrary, WhatAHandlerMakesFollowsTheLineHeightAsTheDescriptionsDo)
+{
+    const int line = ScreenLineHeight();
+    auto scaled = [&](int v) { return (v * line + 6) / 13; };
+    auto* button = new TButton(form);
+    button->SetParent(form);
+    EXPECT_EQ(button->Widget()->geometry(), QRect(0, 0, scaled(75), scaled(25)));
+    EXPECT_EQ(button->Widget()->size(), form->Btn_Fail->Widget()->size()) << "both 75 x 25";
+
+    // A button put on a panel before the panel joins the window is scaled once, with it.
+    auto* panel = new TPanel(form);
+    auto* inner = new TButton(form);
+    inner->SetParent(panel);
+    panel->SetParent(form);
+    EXPECT_EQ(panel->Widget()->size(), QSize(scaled(185), scaled(41)));
+    EXPECT_EQ(inner->Widget()->size(), QSize(scaled(75), scaled(25)));
+    // Moving it to another parent keeps its size.
+    inner->SetParent(form);
+    EXPECT_EQ(inner->Widget()->size(), QSize(scaled(75), scaled(25)));
+
+    auto* window = new TForm(Application);
+    EXPECT_EQ(window->Width(), scaled(320));
+    EXPECT_EQ(window->Height(), scaled(240));
 }
 
 TEST(ApplicationTitle, IsTheProgramFileNameCutAtTheFirstFullStopInLowerCaseAfterItsFirstLetter)
