@@ -49,8 +49,7 @@ void GroupFrame::paintEvent(QPaintEvent*)
     // box's own colour.
     const QFontMetrics fm = fontMetrics();
     const QRect label = QStyle::visualRect(
-        layoutDirection(), rect(),
-        QRect(8, 0, fm.horizontalAdvance(title()) + 4, fm.height()));
+        layoutDirection(), rect(), QRect(8, 0, fm.horizontalAdvance(title()) + 4, fm.height()));
     painter.fillRect(label, palette().window());
     painter.drawItemText(label, Qt::TextShowMnemonic | Qt::TextDontClip | Qt::AlignCenter,
                          palette(), isEnabled(), title(), QPalette::WindowText);

@@ -70,7 +70,8 @@ class OneLine : public QValidator {
             qsizetype head = 0, tail = 0;
             while (head < most && input[head] == held_[head])
                 ++head;
-            while (tail < most - head && input[input.size() - 1 - tail] == held_[held_.size() - 1 - tail])
+            while (tail < most - head &&
+                   input[input.size() - 1 - tail] == held_[held_.size() - 1 - tail])
                 ++tail;
             const QString added = input.mid(head, input.size() - head - tail);
             qsizetype cut = added.indexOf('\n');

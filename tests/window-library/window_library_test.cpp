@@ -11,8 +11,8 @@
 #include <cstdlib>
 
 #include "fixture.h"
-#include "ui/containers.h"
 #include "shell/testing/lesson_test.h"
+#include "ui/containers.h"
 
 using WindowLibrary = LessonTest<TFrm_Fixture>;
 
@@ -66,8 +66,8 @@ TEST_F(WindowLibrary, NoLineBreakEntersAOneLineBoxFromTheUser)
     const struct {
         const char *start, *added, *result;
     } cases[] = {
-        {"", "2.5\n", "2.5"},      {"", "2.5\r\n", "2.5"}, {"", "12\n34", "12"},
-        {"ab", "\nx", "ab"},       {"ab", "x\ry\n", "abx"}, {"a\rb", "c", "a\rbc"},
+        {"", "2.5\n", "2.5"}, {"", "2.5\r\n", "2.5"},  {"", "12\n34", "12"},
+        {"ab", "\nx", "ab"},  {"ab", "x\ry\n", "abx"}, {"a\rb", "c", "a\rbc"},
     };
     for (const auto& c : cases)
         for (int way = 0; way < 2; ++way) {
