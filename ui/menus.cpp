@@ -1,6 +1,7 @@
 #include "ui/menus.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +21,8 @@ namespace {
 // caption is drawn in the menu's own reading order instead, from the right.
 class MenuStyle : public QProxyStyle {
   public:
+    // Over the application's own style, not the desktop's.
+    MenuStyle() : QProxyStyle(QApplication::style()->name()) {}
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
     {
