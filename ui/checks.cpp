@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "ui/groupframe.h"
 #include "ui/qtbridge.h"
 
 namespace {
@@ -15,14 +16,19 @@ class WholeCheckBox : public QCheckBox {
     bool hitButton(const QPoint& p) const override { return rect().contains(p); }
 };
 // A click checks a radio button and never unchecks it, also when it is alone in its parent
-// (Qt lets a lone button toggle off).
+// (Qt lets a lone button toggle off). In a radio group the group unchecks the item it leaves
+// through this same step, so there the step keeps Qt's toggle.
 class WholeRadioButton : public QRadioButton {
   public:
     using QRadioButton::QRadioButton;
 
   protected:
     bool hitButton(const QPoint& p) const override { return rect().contains(p); }
-    void nextCheckState() override { setChecked(true); }
+    void nextCheckState() override
+    {
+        if (group() || !isChecked())
+            QRadioButton::nextCheckState();
+    }
 };
 
 // Qt would read "&" as the mark of a shortcut letter; captions show it as it is.
@@ -107,11 +113,11 @@ void TRadioButton::SetChecked(bool v)
 void TRadioGroupStrings::Inserted(Integer index)
 {
     QRadioButton* b = new WholeRadioButton(Shown(Strings(index)), group_->box_);
-    b->setFocusPolicy(Qt::StrongFocus);
     group_->buttons_.insert(group_->buttons_.begin() + index, b);
     group_->group_->addButton(b);
     b->show();
     group_->Arrange();
+    group_->UpdateTabEntry();
 }
 
 void TRadioGroupStrings::Deleted(Integer index)
@@ -121,6 +127,7 @@ void TRadioGroupStrings::Deleted(Integer index)
     group_->group_->removeButton(b);
     delete b;
     group_->Arrange();
+    group_->UpdateTabEntry();
 }
 
 void TRadioGroupStrings::Cleared()
@@ -133,13 +140,28 @@ void TRadioGroupStrings::Cleared()
 }
 
 TRadioGroup::TRadioGroup(TComponent* AOwner)
-    : TControl(AOwner, new QGroupBox, true), box_(static_cast<QGroupBox*>(Widget())),
+    : TControl(AOwner, new GroupFrame, true), box_(static_cast<QGroupBox*>(Widget())),
       group_(new QButtonGroup(box_))
 {
     SetTabStop(false);
     box_->setFocusPolicy(Qt::NoFocus);
     SetBounds(0, 0, 185, 105);
     QObject::connect(group_, &QButtonGroup::buttonClicked, [this] { Fire(OnClick); });
+    QObject::connect(group_, &QButtonGroup::buttonToggled, [this] { UpdateTabEntry(); });
+}
+
+std::vector<QWidget*> TRadioGroup::TabWidgets() const
+{
+    return {buttons_.begin(), buttons_.end()};
+}
+
+// Tab enters the group on its chosen item, or on its first while none is chosen; the arrows move
+// between the items.
+void TRadioGroup::UpdateTabEntry()
+{
+    const Integer entry = std::max<Integer>(0, ItemIndex());
+    for (size_t i = 0; i < buttons_.size(); ++i)
+        buttons_[i]->setFocusPolicy(Integer(i) == entry ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TRadioGroup::SetCaption(const Text& v)

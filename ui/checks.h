@@ -87,6 +87,8 @@ class TRadioGroup : public TControl {
     Integer Columns() const { return columns_; }
     void SetColumns(Integer v);
     Text AccessibleCaption() const override { return caption_; }
+    // The items stand at the group's place in the tab order.
+    std::vector<QWidget*> TabWidgets() const override;
 
   protected:
     bool ClicksOnRelease() const override { return false; }
@@ -98,6 +100,7 @@ class TRadioGroup : public TControl {
   private:
     friend class TRadioGroupStrings;
     void Arrange();
+    void UpdateTabEntry();
 
     QGroupBox* box_;
     QButtonGroup* group_;

@@ -2,17 +2,67 @@
 
 #include <QAccessible>
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 
 #include "ui/announce.h"
+#include "ui/groupframe.h"
 #include "ui/qtbridge.h"
+
+namespace {
+// The row of a frame drawn in the rectangle where its top line stands: the style puts a titled
+// group box's line below the title, by a margin of its own.
+int FrameLineRow(QStyle* style, QStyleOptionFrame frame, const QWidget* widget)
+{
+    QImage probe(40, frame.rect.height(), QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::transparent);
+    frame.rect = probe.rect();
+    {
+        QPainter p(&probe);
+        style->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &p, widget);
+    }
+    for (int y = 0; y < probe.height(); ++y)
+        if (qAlpha(probe.pixel(probe.width() / 2, y)) > 0)
+            return y;
+    return 0;
+}
+} // namespace
+
+void GroupFrame::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionGroupBox box;
+    initStyleOption(&box);
+    QStyleOptionFrame frame;
+    frame.QStyleOption::operator=(box);
+    frame.features = box.features;
+    frame.lineWidth = box.lineWidth;
+    frame.midLineWidth = box.midLineWidth;
+    frame.rect = rect();
+    const int line = title().isEmpty() ? 0 : fontMetrics().height() / 2;
+    frame.rect.translate(0, line - FrameLineRow(style(), frame, this));
+    painter.drawPrimitive(QStyle::PE_FrameGroupBox, frame);
+    if (title().isEmpty())
+        return;
+    // The caption stands 8 pixels in from the reading start and hides the line behind it, on the
+    // box's own colour.
+    const QFontMetrics fm = fontMetrics();
+    const QRect label = QStyle::visualRect(
+        layoutDirection(), rect(), QRect(8, 0, fm.horizontalAdvance(title()) + 4, fm.height()));
+    painter.fillRect(label, palette().window());
+    painter.drawItemText(label, Qt::TextShowMnemonic | Qt::TextDontClip | Qt::AlignCenter,
+                         palette(), isEnabled(), title(), QPalette::WindowText);
+}
 
 TPanel::TPanel(TComponent* AOwner)
     : TControl(AOwner, new QFrame, true), frame_(static_cast<QFrame*>(Widget())),
       label_(new QLabel(frame_))
 {
     SetTabStop(false);
+    // A click on a panel leaves the focus where it was: the keys typed next still reach the box
+    // the user was typing in.
+    frame_->setFocusPolicy(Qt::NoFocus);
     // A plain frame reads as a window to a screen reader; a panel is a pane inside one.
     frame_->setProperty("accessibleRole", int(QAccessible::Pane));
     SetBounds(0, 0, 185, 41);
@@ -83,7 +133,7 @@ void TPanel::ApplyColor()
 }
 
 TGroupBox::TGroupBox(TComponent* AOwner)
-    : TControl(AOwner, new QGroupBox, true), box_(static_cast<QGroupBox*>(Widget()))
+    : TControl(AOwner, new GroupFrame, true), box_(static_cast<QGroupBox*>(Widget()))
 {
     SetTabStop(false);
     SetBounds(0, 0, 185, 105);

@@ -69,9 +69,18 @@ void TControl::SetParent(TControl* parent)
     parent_->children_.push_back(this);
     widget_->setParent(parent_->ClientWidget());
     // A control a handler puts on a finished window finishes loading as a stored one does: it
-    // takes its parent's direction, font and colour.
-    if (!IsLoading())
-        Loaded();
+    // takes its parent's direction, font and colour, and its places and sizes, pixels at 96 dpi
+    // like a description's (the platform's defaults for a new control), are scaled to the screen
+    // as its window's were.
+    if (IsLoading())
+        return;
+    if (!scaled_) {
+        const Integer line = ScreenLineHeight();
+        if (line != 13)
+            ScaleBy(line, 13);
+        scaled_ = true;
+    }
+    Loaded();
 }
 
 void TControl::SetBounds(Integer left, Integer top, Integer width, Integer height)
@@ -176,6 +185,13 @@ void TControl::SetTabStop(bool v)
         widget_->setFocusPolicy(v ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+std::vector<QWidget*> TControl::TabWidgets() const
+{
+    if (widget_->focusPolicy() == Qt::NoFocus)
+        return {};
+    return {widget_};
+}
+
 bool TControl::CanFocus() const
 {
     return widget_->focusPolicy() != Qt::NoFocus && widget_->isVisibleTo(widget_->window()) &&
@@ -261,8 +277,11 @@ void TControl::ScaleBy(Integer numerator, Integer denominator)
         return static_cast<Integer>((Int64(v) * numerator + denominator / 2) / denominator);
     };
     left_ = scale(left_), top_ = scale(top_), width_ = scale(width_), height_ = scale(height_);
+    scaled_ = true;
+    // A child a handler put on it before it joined its window is scaled already.
     for (TControl* child : children_)
-        child->ScaleBy(numerator, denominator);
+        if (!child->scaled_)
+            child->ScaleBy(numerator, denominator);
 }
 
 void TControl::Loaded()

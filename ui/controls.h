@@ -129,6 +129,9 @@ class TControl : public TComponent {
     QWidget* Widget() const { return widget_; }
     // The widget that holds the control's children: the widget itself, or a window's client area.
     virtual QWidget* ClientWidget() const { return widget_; }
+    // The widgets that stand for the control in its window's tab order, in their order: the
+    // widget itself when it takes the focus; a radio group's items.
+    virtual std::vector<QWidget*> TabWidgets() const;
     // A caption or text that names the control to a screen reader; empty means the instance name.
     virtual Text AccessibleCaption() const { return Text(); }
     // Boxes without a caption of their own (edit, list and combo boxes) are named by the label that
@@ -184,6 +187,8 @@ class TControl : public TComponent {
     bool tabStop_;
     Integer tag_ = 0;
     bool loading_ = false;
+    // Its places and sizes are this screen's: scaled with its window, or on joining one.
+    bool scaled_ = false;
     TPopupMenu* popupMenu_ = nullptr;
     TCursor cursor_ = crDefault;
     bool labelled_ = false;

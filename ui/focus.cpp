@@ -28,13 +28,12 @@ void TForm::ApplyTabOrder()
     std::vector<TControl*> order;
     CollectTabOrder(this, order);
     QWidget* previous = nullptr;
-    for (TControl* c : order) {
-        if (c->Widget()->focusPolicy() == Qt::NoFocus)
-            continue;
-        if (previous)
-            QWidget::setTabOrder(previous, c->Widget());
-        previous = c->Widget();
-    }
+    for (TControl* c : order)
+        for (QWidget* w : c->TabWidgets()) {
+            if (previous)
+                QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
 }
 
 void TForm::FocusFirstControl()

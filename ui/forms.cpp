@@ -108,11 +108,14 @@ void TForm::ApplyColor()
 void TForm::ApplyBiDiMode()
 {
     TControl::ApplyBiDiMode();
-    if (form_->menuBar)
-        form_->menuBar->setLayoutDirection(
-            menu_ && !menu_->ParentBiDiMode()
-                ? (menu_->BiDiMode() == bdRightToLeft ? Qt::RightToLeft : Qt::LeftToRight)
-                : form_->layoutDirection());
+    if (!form_->menuBar)
+        return;
+    form_->menuBar->setLayoutDirection(
+        menu_ && !menu_->ParentBiDiMode()
+            ? (menu_->BiDiMode() == bdRightToLeft ? Qt::RightToLeft : Qt::LeftToRight)
+            : form_->layoutDirection());
+    if (menu_)
+        menu_->ApplyDirection(form_->menuBar->layoutDirection() == Qt::RightToLeft);
 }
 
 void TForm::SetFormStyle(TFormStyle v)

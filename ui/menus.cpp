@@ -1,16 +1,49 @@
 #include "ui/menus.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <algorithm>
 
 #include "ui/controls.h"
 #include "ui/dispatch.h"
 #include "ui/imagelist.h"
 #include "ui/qtbridge.h"
+
+namespace {
+// The style lays a right-to-left menu's rows out mirrored (the submenu arrows and the shortcuts
+// at the left) but draws each caption from the left of its place, as the application reads; the
+// caption is drawn in the menu's own reading order instead, from the right.
+class MenuStyle : public QProxyStyle {
+  public:
+    // Over the application's own style, not the desktop's.
+    MenuStyle() : QProxyStyle(QApplication::style()->name()) {}
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element != CE_MenuItem || option->direction != Qt::RightToLeft) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        painter->save();
+        painter->setLayoutDirection(Qt::RightToLeft);
+        QProxyStyle::drawControl(element, option, painter, widget);
+        painter->restore();
+    }
+};
+
+void SetReading(QMenu* menu, bool rightToLeft)
+{
+    static MenuStyle* const style = new MenuStyle;
+    menu->setStyle(style);
+    menu->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+}
+} // namespace
 
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), action_(new QAction)
 {
@@ -112,6 +145,14 @@ void TMenuItem::Add(TMenuItem* item)
     item->ApplyIcon();
 }
 
+void TMenuItem::ApplyDirection(bool rightToLeft)
+{
+    if (submenu_)
+        SetReading(submenu_, rightToLeft);
+    for (TMenuItem* item : items_)
+        item->ApplyDirection(rightToLeft);
+}
+
 void TMenuItem::Click()
 {
     if (OnClick)
@@ -129,6 +170,12 @@ void TMenu::Add(TMenuItem* item)
     item->menu_ = this;
     items_.push_back(item);
     item->ApplyIcon();
+}
+
+void TMenu::ApplyDirection(bool rightToLeft)
+{
+    for (TMenuItem* item : items_)
+        item->ApplyDirection(rightToLeft);
 }
 
 void TMenu::SetImages(TImageList* images)
@@ -166,7 +213,8 @@ void TPopupMenu::Popup(Integer x, Integer y)
     if (ParentBiDiMode())
         if (const auto* owner = dynamic_cast<const TControl*>(Owner()))
             mode = owner->BiDiMode();
-    shown_->setLayoutDirection(mode == bdRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    SetReading(shown_, mode == bdRightToLeft);
+    ApplyDirection(mode == bdRightToLeft);
     for (TMenuItem* item : items_)
         shown_->addAction(item->Action());
     shown_->exec(QPoint(x, y));

@@ -45,6 +45,7 @@ class TMenuItem : public TComponent {
   private:
     friend class TMenu;
     void ApplyIcon();
+    void ApplyDirection(bool rightToLeft);
     TMenu* Menu() const;
 
     Text caption_;
@@ -72,6 +73,9 @@ class TMenu : public TComponent {
     void SetBiDiMode(TBiDiMode v) { bidiMode_ = v, parentBiDiMode_ = false; }
     bool ParentBiDiMode() const { return parentBiDiMode_; }
     void SetParentBiDiMode(bool v) { parentBiDiMode_ = v; }
+    // The library's side: the menus the items open read in the direction their menu is shown
+    // in, their items aligned, arrows and shortcuts placed by it.
+    void ApplyDirection(bool rightToLeft);
 
   protected:
     std::vector<TMenuItem*> items_;

@@ -1,12 +1,34 @@
 #include "ui/progress.h"
 
 #include <QProgressBar>
+#include <QStyleOptionProgressBar>
+#include <QStylePainter>
 #include <algorithm>
 
 #include "runtime/errors.h"
 
+namespace {
+// A bar at its minimum shows its empty groove alone: the style would draw the edge of a filled
+// part of no width, a thin line at the end the bar fills from.
+class ProgressBox : public QProgressBar {
+  protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (value() > minimum()) {
+            QProgressBar::paintEvent(e);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionProgressBar option;
+        initStyleOption(&option);
+        option.rect = style()->subElementRect(QStyle::SE_ProgressBarGroove, &option, this);
+        painter.drawControl(QStyle::CE_ProgressBarGroove, option);
+    }
+};
+} // namespace
+
 TProgressBar::TProgressBar(TComponent* AOwner)
-    : TControl(AOwner, new QProgressBar, false), bar_(static_cast<QProgressBar*>(Widget()))
+    : TControl(AOwner, new ProgressBox, false), bar_(static_cast<QProgressBar*>(Widget()))
 {
     SetBounds(0, 0, 150, 16);
     // The bar shows only its filled part, no percentage.

@@ -66,6 +66,10 @@ TEST_F(Structures, MenuItemsNestWithTheirCaptionsPicturesAndHandlers)
     EXPECT_FALSE(items[2]->icon().isNull()) << "a bitmap of its own";
     ASSERT_NE(items[2]->menu(), nullptr);
     ASSERT_EQ(items[2]->menu()->actions().size(), 1);
+    // The menus that open from the right-to-left bar read from the right, the nested one too:
+    // their captions, submenu arrows and shortcuts are laid out from the right.
+    EXPECT_EQ(file->menu()->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(items[2]->menu()->layoutDirection(), Qt::RightToLeft);
 
     items[2]->menu()->actions().front()->trigger();
     EXPECT_EQ(win->clickedBy, win->N5);

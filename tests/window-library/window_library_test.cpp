@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 
 #include "fixture.h"
 #include "shell/testing/lesson_test.h"
+#include "ui/containers.h"
 
 using WindowLibrary = LessonTest<TFrm_Fixture>;
 
@@ -42,6 +44,38 @@ TEST_F(WindowLibrary, ControlsInheritTheWindowsDirectionUnlessTheyHaveTheirOwn)
     form->Edt_Own->SetBiDiMode(bdRightToLeft);
     form->SetBiDiMode(bdRightToLeft);
     EXPECT_TRUE(form->Edt_Inherit->UseRightToLeftAlignment());
+}
+
+// A one-line box keeps, of what the user puts in, the part before the first line break, whether
+// pasted by the keys or by the program's PasteFromClipboard. What the program writes itself stays
+// as it is.
+TEST_F(WindowLibrary, NoLineBreakEntersAOneLineBoxFromTheUser)
+{
+    TEdit* box = form->Edt_Own;
+    auto* edit = static_cast<QLineEdit*>(box->Widget());
+    const std::function<void(const QString&)> ways[] = {
+        [&](const QString& t) {
+            QGuiApplication::clipboard()->setText(t);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        },
+        [&](const QString& t) {
+            QGuiApplication::clipboard()->setText(t);
+            box->PasteFromClipboard();
+        },
+    };
+    const struct {
+        const char *start, *added, *result;
+    } cases[] = {
+        {"", "2.5\n", "2.5"}, {"", "2.5\r\n", "2.5"},  {"", "12\n34", "12"},
+        {"ab", "\nx", "ab"},  {"ab", "x\ry\n", "abx"}, {"a\rb", "c", "a\rbc"},
+    };
+    for (const auto& c : cases)
+        for (int way = 0; way < 2; ++way) {
+            box->SetText(c.start);
+            box->SetSelStart(Integer(std::string(c.start).size()));
+            ways[way](QString::fromUtf8(c.added));
+            EXPECT_EQ(box->Text(), c.result) << "way " << way << ", " << c.added;
+        }
 }
 
 TEST_F(WindowLibrary, LabelsFitTheirCaptionAndKeepTheEdgeTheirDirectionAnchors)
@@ -194,6 +228,33 @@ TEST_F(WindowLibrary, PlacesAndSizesFollowTheLineHeightOfTheWindowFont)
               QRect(scaled(10), scaled(100), scaled(75), scaled(25)));
     EXPECT_EQ(form->Width(), scaled(400));
     EXPECT_EQ(form->Btn_Fail->Widget()->font().pixelSize(), std::lround(11.0 * line / 13));
+}
+
+// What a handler makes follows the same rule as what a description holds: the platform's
+// defaults for a new control or window, pixels at 96 dpi, are scaled to the screen once.
+TEST_F(WindowLibrary, WhatAHandlerMakesFollowsTheLineHeightAsTheDescriptionsDo)
+{
+    const int line = ScreenLineHeight();
+    auto scaled = [&](int v) { return (v * line + 6) / 13; };
+    auto* button = new TButton(form);
+    button->SetParent(form);
+    EXPECT_EQ(button->Widget()->geometry(), QRect(0, 0, scaled(75), scaled(25)));
+    EXPECT_EQ(button->Widget()->size(), form->Btn_Fail->Widget()->size()) << "both 75 x 25";
+
+    // A button put on a panel before the panel joins the window is scaled once, with it.
+    auto* panel = new TPanel(form);
+    auto* inner = new TButton(form);
+    inner->SetParent(panel);
+    panel->SetParent(form);
+    EXPECT_EQ(panel->Widget()->size(), QSize(scaled(185), scaled(41)));
+    EXPECT_EQ(inner->Widget()->size(), QSize(scaled(75), scaled(25)));
+    // Moving it to another parent keeps its size.
+    inner->SetParent(form);
+    EXPECT_EQ(inner->Widget()->size(), QSize(scaled(75), scaled(25)));
+
+    auto* window = new TForm(Application);
+    EXPECT_EQ(window->Width(), scaled(320));
+    EXPECT_EQ(window->Height(), scaled(240));
 }
 
 TEST(ApplicationTitle, IsTheProgramFileNameCutAtTheFirstFullStopInLowerCaseAfterItsFirstLetter)

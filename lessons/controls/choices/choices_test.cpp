@@ -71,6 +71,65 @@ TEST_F(Choices, MaritalStatusStartsUnchosenAndRemarksOnEachState)
     }
 }
 
+// How many of the group's items show as checked, on the screen and to a screen reader.
+int CheckedItems(TRadioGroup* group)
+{
+    int shown = 0, heard = 0;
+    for (int i = 0; i < 3; ++i) {
+        QRadioButton* b = ItemButton(group, i);
+        shown += b->isChecked();
+        heard += QAccessible::queryAccessibleInterface(b)->state().checked;
+    }
+    EXPECT_EQ(shown, heard);
+    return shown;
+}
+
+TEST_F(Choices, RadioGroupChecksOneItemWhicheverWayItIsChosen)
+{
+    const char* remarks[] = {"عازب يا رحمتاه", "متزوج الله يعينه", "مطلق الله يستره"};
+    for (int i : {0, 1, 0, 2}) {
+        QTest::mouseClick(ItemButton(form->RG_MS, i), Qt::LeftButton);
+        EXPECT_EQ(CheckedItems(form->RG_MS), 1) << "after a click on item " << i;
+        Click(form->Btn_MS);
+        EXPECT_EQ(TextOf(form->Edt_MS), remarks[i]);
+    }
+    // The arrows act on the item that has the focus of the active window.
+    form->Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+    // A click on the chosen item keeps it; from there the arrows move the choice within the
+    // group, one item at a time, and stop at its ends.
+    QTest::mouseClick(ItemButton(form->RG_MS, 2), Qt::LeftButton);
+    EXPECT_EQ(CheckedItems(form->RG_MS), 1);
+    const struct {
+        Qt::Key key;
+        int chosen;
+    } keys[] = {{Qt::Key_Up, 1}, {Qt::Key_Up, 0}, {Qt::Key_Up, 0}, {Qt::Key_Down, 1}};
+    for (const auto& k : keys) {
+        QTest::keyClick(form->Widget()->focusWidget(), k.key);
+        EXPECT_EQ(CheckedItems(form->RG_MS), 1);
+        EXPECT_EQ(form->RG_MS->ItemIndex(), k.chosen);
+        EXPECT_EQ(form->Widget()->focusWidget(), ItemButton(form->RG_MS, k.chosen));
+    }
+}
+
+// The group's place in the tab order is after the quiz's boxes and before ChB_CS; Tab enters it
+// on its chosen item, or on its first while none is chosen, and leaves it at the next Tab.
+TEST_F(Choices, TabEntersTheRadioGroupOnItsChosenItem)
+{
+    const auto tab = [this](Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(form->Widget()->focusWidget(), Qt::Key_Tab, mods);
+        return form->Widget()->focusWidget();
+    };
+    form->ChB_MS->SetFocus();
+    EXPECT_EQ(tab(), ItemButton(form->RG_MS, 0));
+    EXPECT_EQ(tab(), form->ChB_CS->Widget());
+
+    form->RG_MS->SetItemIndex(2);
+    EXPECT_EQ(tab(Qt::ShiftModifier), ItemButton(form->RG_MS, 2));
+    EXPECT_EQ(tab(Qt::ShiftModifier), form->ChB_MS->Widget());
+    EXPECT_EQ(tab(), ItemButton(form->RG_MS, 2));
+}
+
 TEST_F(Choices, RadioGroupItemsFillTheBoxRightToLeft)
 {
     QWidget* box = form->RG_MS->Widget();
@@ -86,6 +145,27 @@ TEST_F(Choices, RadioGroupItemsFillTheBoxRightToLeft)
     form->RG_MS->SetItemIndex(1);
     form->RG_MS->SetItemIndex(-1);
     EXPECT_EQ(form->RG_MS->ItemIndex(), -1) << "the program can choose none again";
+}
+
+// The frame of a group box runs through the middle of its caption, above the first child
+// (ChB_OOP at 8,16; the group's first item), never through it.
+TEST_F(Choices, GroupFramesRunAboveTheirFirstChild)
+{
+    const struct {
+        TControl* box;
+        int firstChildTop;
+    } boxes[] = {{form->GpB_Adv, form->ChB_OOP->Top()},
+                 {form->RG_MS, ItemButton(form->RG_MS, 0)->geometry().top()}};
+    for (const auto& b : boxes) {
+        const QImage image = b.box->Widget()->grab().toImage();
+        // Left of every child, the first row that is not the window's ground is the frame's.
+        const QColor ground = image.pixelColor(4, 0);
+        int line = 0;
+        while (line < image.height() && image.pixelColor(4, line) == ground)
+            ++line;
+        EXPECT_LT(line, b.firstChildTop) << Utf8(b.box->Name());
+        EXPECT_GT(line, 0) << Utf8(b.box->Name());
+    }
 }
 
 TEST_F(Choices, ThreeStateBoxCyclesThroughGrayed)

@@ -31,6 +31,20 @@ TEST_F(PanelClick, ThePanelNamesThePressedButton)
     EXPECT_EQ(Press(form->Panel1->Widget(), Qt::RightButton, QPoint(2, 2)).size(), 1u);
 }
 
+// The panel never takes the focus: after its box, what the user types goes on into the box.
+TEST_F(PanelClick, APressOnThePanelLeavesTheFocusInTheEditBox)
+{
+    form->Edit1->SetFocus();
+    Type(form->Edit1, "ab");
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton})
+        ASSERT_EQ(Press(form->Panel1->Widget(), b).size(), 1u);
+    // The window gives the focus back to its focus widget when it is active again.
+    QWidget* focus = form->Widget()->focusWidget();
+    ASSERT_EQ(focus, form->Edit1->Widget());
+    QTest::keyClicks(focus, "c");
+    EXPECT_EQ(TextOf(form->Edit1), "abc");
+}
+
 TEST_F(PanelClick, NothingElseAnswers)
 {
     for (QWidget* w : {form->ClientWidget(), form->Edit1->Widget(), form->Button1->Widget()})

@@ -265,6 +265,24 @@ TEST_F(RgbMixer, TheProgressBarFillsFromTheRightOnlyWhenMirrored)
     EXPECT_FALSE(FilledAt(plain, 0.75));
 }
 
+// At its minimum a bar is empty from end to end: inside its frame every pixel is the groove's.
+TEST_F(RgbMixer, TheProgressBarIsEmptyAtItsMinimum)
+{
+    auto* plain = new TProgressBar(form);
+    plain->SetParent(form);
+    plain->SetBounds(8, 340, 200, 20);
+    for (TProgressBar* prb : {form->Prb, plain}) {
+        ASSERT_EQ(prb->Position(), 0);
+        const QImage image = prb->Widget()->grab().toImage();
+        const QColor groove = image.pixelColor(image.width() / 2, image.height() / 2);
+        int marked = 0;
+        for (int y = 3; y < image.height() - 3; ++y)
+            for (int x = 3; x < image.width() - 3; ++x)
+                marked += image.pixelColor(x, y) != groove;
+        EXPECT_EQ(marked, 0) << (prb == plain ? "left to right" : "mirrored");
+    }
+}
+
 TEST_F(RgbMixer, TheProgressBarHoldsItsPositionWithinItsRange)
 {
     TProgressBar* prb = form->Prb;

@@ -181,6 +181,40 @@ TEST_F(MenusForms, ClosingFrmMainEndsTheProgram)
     EXPECT_TRUE(EndsProgram([&] { form->Widget()->close(); }));
 }
 
+// The menus that open from the right-to-left bar read from the right: their captions, of unlike
+// widths, end at one right edge, as their own pixels show.
+TEST_F(MenusForms, TheOpenMenusCaptionsStandAtTheRight)
+{
+    auto* bar = form->Widget()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QAction* file = bar->actions().value(0);
+    ASSERT_EQ(Utf8(FromQString(file->text())), "ملف");
+    QMenu* menu = file->menu();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 1000));
+    EXPECT_EQ(menu->layoutDirection(), Qt::RightToLeft);
+    const QImage image = menu->grab().toImage();
+    std::vector<std::pair<int, int>> inks; // the first and last dark column of each caption
+    for (QAction* item : menu->actions()) {
+        if (item->isSeparator())
+            continue;
+        const QRect row = menu->actionGeometry(item);
+        int first = row.right(), last = row.left();
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = row.left(); x <= row.right(); ++x)
+                if (image.pixelColor(x, y).lightness() < 100)
+                    first = std::min(first, x), last = std::max(last, x);
+        ASSERT_LT(first, last) << Utf8(FromQString(item->text()));
+        EXPECT_GT(first, row.center().x()) << Utf8(FromQString(item->text()));
+        inks.push_back({first, last});
+    }
+    ASSERT_EQ(inks.size(), 2u);
+    EXPECT_NE(inks[0].first, inks[1].first) << "the captions are of unlike widths";
+    EXPECT_NEAR(inks[0].second, inks[1].second, 1);
+    menu->close();
+    bar->setActiveAction(nullptr);
+}
+
 TEST_F(MenusForms, TheMainWindowReadsFromTheRight)
 {
     EXPECT_EQ(Utf8(form->Caption()), "مثال  17 ");
