@@ -367,6 +367,19 @@ TEST(JpegReader, ReadsProgressivePictures)
     EXPECT_NEAR(qBlue(image.pixel(2, 13)), 255, 12);
 }
 
+// Every scan is paid for in the blocks it passes over, counted as its header is read.
+TEST(JpegReader, TakesScansUpToTheirBlocksAndRefusesTheNext)
+{
+    const std::string taken = ScanBombJpeg(kScanBombScansTaken);
+    const QImage image =
+        DecodeJpeg(reinterpret_cast<const unsigned char*>(taken.data()), taken.size());
+    EXPECT_EQ(image.size(), QSize(kScanBombSide, kScanBombSide));
+    const std::string refused = ScanBombJpeg(kScanBombScansTaken + 1);
+    ExpectError<EJPEG>([&] {
+        DecodeJpeg(reinterpret_cast<const unsigned char*>(refused.data()), refused.size());
+    }, JpegError(JERR_BAD_PROGRESSION));
+}
+
 } // namespace
 
 int main(int argc, char** argv)

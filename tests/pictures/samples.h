@@ -127,10 +127,10 @@ inline std::vector<BitmapVariant> BitmapVariants()
     };
 }
 
-// A progressive JPEG of the quarters, through libjpeg's own writer.
-inline std::string ProgressiveJpeg()
+// A progressive JPEG of the image, through libjpeg's own writer.
+inline std::string ProgressiveJpeg(const QImage& image)
 {
-    const QImage rgb = QuarterImage(16, 16).convertToFormat(QImage::Format_RGB888);
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     jpeg_compress_struct cinfo;
     jpeg_error_mgr err;
     cinfo.err = jpeg_std_error(&err);
@@ -138,12 +138,12 @@ inline std::string ProgressiveJpeg()
     unsigned char* out = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&cinfo, &out, &size);
-    cinfo.image_width = 16, cinfo.image_height = 16;
+    cinfo.image_width = JDIMENSION(rgb.width()), cinfo.image_height = JDIMENSION(rgb.height());
     cinfo.input_components = 3, cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < 16) {
+    while (cinfo.next_scanline < cinfo.image_height) {
         JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(int(cinfo.next_scanline)));
         jpeg_write_scanlines(&cinfo, &row, 1);
     }
@@ -154,15 +154,100 @@ inline std::string ProgressiveJpeg()
     return bytes;
 }
 
-// The progressive JPEG with its last scan repeated until it has more scans than are taken.
-inline std::string ManyScansJpeg()
+inline std::string ProgressiveJpeg()
 {
-    const std::string jpeg = ProgressiveJpeg();
+    return ProgressiveJpeg(QuarterImage(16, 16));
+}
+
+// The progressive JPEG with its last scan written again `repeats` more times.
+inline std::string RepeatLastScan(const std::string& jpeg, int repeats)
+{
     const std::size_t last = jpeg.rfind("\xFF\xDA"), end = jpeg.rfind("\xFF\xD9");
     std::string out = jpeg.substr(0, end);
-    for (int i = 0; i < kMaxJpegScans; ++i)
+    for (int i = 0; i < repeats; ++i)
         out += jpeg.substr(last, end - last);
     return out + "\xFF\xD9";
+}
+
+// A small picture with more scans than are taken.
+inline std::string ManyScansJpeg()
+{
+    return RepeatLastScan(ProgressiveJpeg(), kMaxJpegScans);
+}
+
+// The segments of a JPEG file after its start marker, each a marker with what follows it up to
+// the next one (a scan's coded data belongs to its scan header).
+inline std::vector<std::string> JpegSegments(const std::string& jpeg)
+{
+    auto byte = [&](std::size_t i) { return i < jpeg.size() ? (unsigned char)jpeg[i] : 0xD9; };
+    std::vector<std::string> segments;
+    for (std::size_t at = 2; at < jpeg.size();) {
+        const unsigned char marker = byte(at + 1);
+        std::size_t end = marker == 0xD9 ? at + 2 : at + 2 + (byte(at + 2) << 8 | byte(at + 3));
+        if (marker == 0xDA)
+            while (end < jpeg.size() && !(byte(end) == 0xFF && byte(end + 1) != 0 &&
+                                          (byte(end + 1) < 0xD0 || byte(end + 1) > 0xD7)))
+                ++end;
+        segments.push_back(jpeg.substr(at, end - at));
+        at = end;
+    }
+    return segments;
+}
+
+// A grey picture of the largest size made only of scans of its AC coefficients, each a few
+// bytes that pass over every block. By default it has one scan more than the blocks taken allow,
+// well within the count of scans.
+constexpr int kScanBombSide = 4096;
+constexpr int kScanBombScansTaken =
+    int(kMaxJpegScanBlocks / (std::int64_t(kScanBombSide / 8) * (kScanBombSide / 8)));
+static_assert(std::int64_t(kScanBombSide) * kScanBombSide <= kMaxPicturePixels);
+static_assert(kScanBombScansTaken < kMaxJpegScans);
+
+inline std::string ScanBombJpeg(int scans = kScanBombScansTaken + 1)
+{
+    constexpr int side = kScanBombSide;
+    QImage grey(side, side, QImage::Format_Grayscale8);
+    grey.fill(128);
+    // libjpeg writes a DC scan, then one of the AC band (its Huffman table, then the scan)
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr err;
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &out, &size);
+    cinfo.image_width = side, cinfo.image_height = side;
+    cinfo.input_components = 1, cinfo.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&cinfo);
+    static const jpeg_scan_info script[] = {{1, {0}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 0}};
+    cinfo.scan_info = script, cinfo.num_scans = 2;
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(grey.constScanLine(int(cinfo.next_scanline)));
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    const std::vector<std::string> segments =
+        JpegSegments(std::string(reinterpret_cast<const char*>(out), size));
+    free(out);
+    // keep the frame, drop the DC scan (the one coded block by block), repeat the AC scan
+    std::string bomb = "\xFF\xD8", acScan;
+    bool afterDc = false;
+    for (const std::string& segment : segments) {
+        const unsigned char marker = (unsigned char)segment[1];
+        if (marker == 0xDA && !afterDc)
+            afterDc = true, acScan.clear();
+        else if (afterDc && marker != 0xD9)
+            acScan += segment;
+        else if (marker == 0xC4)
+            acScan += segment; // the DC scan's table, dropped with it
+        else if (marker != 0xD9)
+            bomb += segment;
+    }
+    for (int i = 0; i < scans; ++i)
+        bomb += acScan;
+    return bomb + "\xFF\xD9";
 }
 
 struct BrokenFile {
@@ -198,6 +283,7 @@ inline std::vector<BrokenFile> BrokenFiles()
         {"huge.jpg", JpegSized(20000, 20000), JpegError(JERR_IMAGE_TOO_BIG)},
         {"zero-width.jpg", JpegSized(0, 48), JpegError(JERR_EMPTY_IMAGE)},
         {"many-scans.jpg", ManyScansJpeg(), JpegError(JERR_BAD_PROGRESSION)},
+        {"scan-bomb.jpg", ScanBombJpeg(), JpegError(JERR_BAD_PROGRESSION)},
         {"empty.bmp", "", bmpError},
         {"header-only.bmp", SampleBmp().substr(0, 30), bmpError},
         {"truncated.bmp", SampleBmp().substr(0, SampleBmp().size() - 10), bmpError},
