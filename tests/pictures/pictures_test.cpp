@@ -380,6 +380,37 @@ TEST(JpegReader, TakesScansUpToTheirBlocksAndRefusesTheNext)
     }, JpegError(JERR_BAD_PROGRESSION));
 }
 
+// Each metafile drawing is paid for before it is drawn; a file that would draw more than its
+// budget, or hold more records than are taken, is refused, whatever follows.
+TEST(MetafileReader, DrawsWithinItsWorkAndRefusesPastIt)
+{
+    const struct {
+        const char* kind;
+        QImage (*decode)(const unsigned char*, std::size_t);
+        std::string (*make)(int);
+    } kinds[] = {{"wmf", DecodeWmf, EllipsesWmf}, {"emf", DecodeEmf, EllipsesEmf}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        const std::string within = k.make(kMetafileWorkPerPixel - 1);
+        const QImage image =
+            k.decode(reinterpret_cast<const unsigned char*>(within.data()), within.size());
+        EXPECT_EQ(image.size(), QSize(kBombSide, kBombSide));
+        EXPECT_EQ(image.pixel(kBombSide / 2, kBombSide / 2), kRed);
+        for (int ellipses : {int(kMetafileWorkPerPixel) + 1, 10000}) {
+            const std::string bomb = k.make(ellipses);
+            ExpectError<EInvalidGraphic>(
+                [&] { k.decode(reinterpret_cast<const unsigned char*>(bomb.data()), bomb.size()); },
+                kMetafileNotValid);
+        }
+    }
+    const std::string taken = ManyRecordsWmf(kMaxMetafileRecords);
+    EXPECT_NO_THROW(DecodeWmf(reinterpret_cast<const unsigned char*>(taken.data()), taken.size()));
+    const std::string refused = ManyRecordsWmf(kMaxMetafileRecords + 1);
+    ExpectError<EInvalidGraphic>(
+        [&] { DecodeWmf(reinterpret_cast<const unsigned char*>(refused.data()), refused.size()); },
+        kMetafileNotValid);
+}
+
 } // namespace
 
 int main(int argc, char** argv)

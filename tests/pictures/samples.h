@@ -250,6 +250,43 @@ inline std::string ScanBombJpeg(int scans = kScanBombScansTaken + 1)
     return bomb + "\xFF\xD9";
 }
 
+// Metafiles of the largest size that draw `ellipses` ellipses over their whole picture, each
+// costing a fill of it, with a red brush and a black pen.
+constexpr int kBombSide = 4096;
+static_assert(std::int64_t(kBombSide) * kBombSide <= kMaxMetafilePixels);
+
+inline std::string EllipsesWmf(int ellipses)
+{
+    WmfWriter w;
+    w.Record(0x02FC, {0, 0x00FF, 0, 0}); // red solid brush, object 0
+    w.Record(0x012D, {0});
+    for (int i = 0; i < ellipses; ++i)
+        w.Record(0x0418, {kBombSide, kBombSide, 0, 0});
+    return w.File(true, kBombSide, kBombSide, 96);
+}
+
+inline std::string EllipsesEmf(int ellipses)
+{
+    EmfWriter e;
+    e.Record(39, {1, 0, 0x0000FF, 0}); // red brush, handle 1
+    e.Record(37, {1});
+    for (int i = 0; i < ellipses; ++i)
+        e.Record(42, {0, 0, kBombSide - 1, kBombSide - 1});
+    return e.File(kBombSide, kBombSide);
+}
+
+// Twice as many ellipses as the work allowed for a picture of their size.
+constexpr int kEllipseBomb = 2 * kMetafileWorkPerPixel;
+
+// A metafile of `records` records, each a change of the fill mode.
+inline std::string ManyRecordsWmf(std::int64_t records)
+{
+    WmfWriter w;
+    for (std::int64_t i = 0; i < records; ++i)
+        w.Record(0x0106, {1});
+    return w.File(true, 100, 100, 96);
+}
+
 struct BrokenFile {
     std::string name;
     std::string bytes;
@@ -319,6 +356,13 @@ inline std::vector<BrokenFile> BrokenFiles()
                              .palette = {0},
                              .pixels = std::string("\x02\x00\x00\x01", 4)});
     bmp("jpeg-inside.bmp", {.compression = 4, .pixels = pixels8});
+    // a few bytes of run-length data that end the picture at once, for 64 M pixels
+    bmp("small-file-big-picture.bmp", {.width = 32768,
+                                       .height = 2048,
+                                       .bpp = 8,
+                                       .compression = 1,
+                                       .palette = {0},
+                                       .pixels = std::string("\x00\x01", 2)});
     bmp("unknown-header.bmp", {.pixels = pixels8, .headerSize = 44});
 
     const std::string ico = SampleIco();
@@ -355,6 +399,7 @@ inline std::vector<BrokenFile> BrokenFiles()
                      {"record-too-short.wmf", tinyRecord, metaError},
                      {"zero-inch.wmf", WmfWriter{}.File(true, 100, 100, 0), metaError},
                      {"no-size.wmf", noWindow.File(false, 0, 0, 0), metaError},
+                     {"ellipse-bomb.wmf", EllipsesWmf(kEllipseBomb), metaError},
                  });
 
     const std::string emf = SampleEmf();
@@ -382,6 +427,7 @@ inline std::vector<BrokenFile> BrokenFiles()
                      {"points-past-record.emf", shortPolyline.File(100, 100), metaError},
                      {"odd-record-length.emf", oddLength.File(100, 100), metaError},
                      {"zero-size.emf", EmfWriter{}.File(0, 0), metaError},
+                     {"ellipse-bomb.emf", EllipsesEmf(kEllipseBomb), metaError},
                  });
     return files;
 }
