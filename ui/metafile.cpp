@@ -70,8 +70,8 @@ QImage BlankImage(double width, double height, const TByteReader& in)
     return image;
 }
 
-// The length of the part of the segment a-b that lies inside the rectangle.
-double ClippedLength(QPointF a, QPointF b, const QRectF& r)
+// The share (0 to 1) of the segment a-b that lies inside the rectangle.
+double ShareInside(QPointF a, QPointF b, const QRectF& r)
 {
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
     const double p[4] = {-dx, dx, -dy, dy};
@@ -91,7 +91,7 @@ double ClippedLength(QPointF a, QPointF b, const QRectF& r)
         if (!(t0 <= t1))
             return 0;
     }
-    return (t1 - t0) * std::hypot(dx, dy);
+    return t1 - t0;
 }
 
 // The drawing state both players share, and what drawing may still cost.
@@ -146,9 +146,12 @@ struct Player {
         if (i < objects.size())
             objects[i] = std::move(object);
     }
-    // Drawing is paid for before it is done, in the pixels it can touch: for each point one, for
-    // each edge its length inside the image times the pen's width, and when filled the part of
-    // the image the figure spans. Past the budget the file is refused.
+    // Drawing is paid for before it is done, in fills of one pixel; past the budget the file is
+    // refused. Each point costs one. A filled figure costs the part of the image it spans, and
+    // the scan converter's work on its outline: the rows each edge crosses, times the edges that
+    // cross a row on average (many edges over the same rows cost it far more than their pixels).
+    // A thin line costs some fills for each of its pixels; a wide one, its area and the scan
+    // converter's work on both sides of it.
     std::int64_t work = 0;
     double PenWidth() const // in the image's pixels
     {
@@ -160,57 +163,76 @@ struct Player {
         return std::max(1.0, pen.widthF() * std::max(std::hypot(t.m11(), t.m12()),
                                                      std::hypot(t.m21(), t.m22())));
     }
-    void Pay(const QPolygonF& figure, bool closed, bool filled)
+    void Pay(const std::vector<QPolygonF>& figure, bool closed, bool filled, bool stroked)
     {
-        const QPolygonF points = painter.worldTransform().map(figure);
-        const double pen = std::max(1.0, PenWidth());
-        const QRectF image = QRectF(0, 0, painter.device()->width(), painter.device()->height())
-                                 .adjusted(-pen, -pen, pen, pen);
-        double edges = 0;
-        for (qsizetype i = 0; i + 1 < points.size(); ++i)
-            edges += ClippedLength(points[i], points[i + 1], image);
-        if (closed && points.size() > 2)
-            edges += ClippedLength(points.back(), points.front(), image);
-        double cost = double(points.size()) + (edges + 1) * pen;
-        if (filled && brush.style() != Qt::NoBrush) {
-            const QRectF spanned = points.boundingRect() & image;
-            cost += spanned.width() * spanned.height();
+        const double width = painter.device()->width(), height = painter.device()->height();
+        // a pen wider than the image draws no more than one as wide as the image
+        const double pen = stroked ? std::min(PenWidth(), std::hypot(width, height)) : 0;
+        const double reach = std::max(1.0, pen);
+        const QRectF image = QRectF(0, 0, width, height).adjusted(-reach, -reach, reach, reach);
+        double points = 0, edges = 0, length = 0, rows = 0;
+        QRectF bounds;
+        for (const QPolygonF& logical : figure) {
+            const QPolygonF p = painter.worldTransform().map(logical);
+            points += double(p.size());
+            bounds |= p.boundingRect();
+            const qsizetype count = closed && p.size() > 2 ? p.size() : p.size() - 1;
+            for (qsizetype i = 0; i < count; ++i) {
+                const QPointF a = p[i], b = p[(i + 1) % p.size()];
+                const double share = ShareInside(a, b, image);
+                length += share * std::hypot(b.x() - a.x(), b.y() - a.y());
+                rows += share * std::abs(b.y() - a.y());
+                edges += 1;
+            }
         }
+        const QRectF spanned = bounds & image;
+        const double tall = std::max(1.0, spanned.height());
+        auto convert = [&](double crossings) {
+            return double(kMetafileCrossingWeight) * crossings * std::max(1.0, crossings / tall);
+        };
+        double cost = points;
+        if (filled)
+            cost += spanned.width() * spanned.height() + convert(rows);
+        if (pen > 0)
+            cost += (length + 1) * std::max(pen, double(kMetafileLineWeight));
+        if (pen > 1)
+            cost += convert(2 * (rows + pen * edges));
         if (!(cost <= double(work)))
             throw EInvalidGraphic(kMetafileNotValid);
         work -= std::int64_t(cost);
     }
+    bool Filled() const { return brush.style() != Qt::NoBrush; }
     void FillPixel(QPointF at, const QColor& colour)
     {
         const QRectF pixel(at, QSizeF(1, 1));
-        Pay(QPolygonF(pixel), true, true);
+        Pay({QPolygonF(pixel)}, true, true, false);
         painter.fillRect(pixel, colour);
     }
     void LineTo(QPointF p)
     {
-        Pay(QPolygonF({position, p}), false, false);
+        Pay({QPolygonF({position, p})}, false, false, true);
         Apply();
         painter.drawLine(position, p);
         position = p;
     }
     void Polygon(const QPolygonF& points)
     {
-        Pay(points, true, true);
+        Pay({points}, true, Filled(), true);
         Apply();
         painter.drawPolygon(points, fill);
     }
     void Polyline(const QPolygonF& points)
     {
-        Pay(points, false, false);
+        Pay({points}, false, false, true);
         Apply();
         painter.drawPolyline(points);
     }
     void Path(const std::vector<QPolygonF>& polygons)
     {
+        Pay(polygons, true, Filled(), true); // the scan converter takes them all at once
         QPainterPath path;
         path.setFillRule(fill);
         for (const QPolygonF& points : polygons) {
-            Pay(points, true, true);
             path.addPolygon(points);
             path.closeSubpath();
         }
@@ -220,7 +242,7 @@ struct Player {
     void Shape(std::uint32_t kind, QRectF r, QSizeF corner = {})
     {
         r = r.normalized();
-        Pay(QPolygonF(r), true, true);
+        Pay({QPolygonF(r)}, true, Filled(), true);
         Apply();
         if (kind == 0)
             painter.drawRect(r);

@@ -13,12 +13,14 @@
 constexpr std::int64_t kMaxPictureSide = 32768;
 constexpr std::int64_t kMaxPicturePixels = 16 * 1024 * 1024;
 // Metafiles are drawn into an image of their own size, at most this large (a larger one is drawn
-// smaller). Drawing is paid for in pixels: each record's share of the image, and each point, is
-// charged to a budget of a few times the image's area, and the records are counted.
+// smaller). Drawing is paid for in fills of one pixel, charged before each record is drawn to a
+// budget of a few times the image's area; and the records are counted.
 constexpr std::int64_t kMaxMetafileSide = 8192;
 constexpr std::int64_t kMaxMetafilePixels = kMaxPicturePixels;
 constexpr std::int64_t kMetafileWorkPerPixel = 16;   // the budget, in fills of the whole image
-constexpr std::int64_t kMetafileWorkFloor = 1 << 22; // the least budget, for small pictures
+constexpr std::int64_t kMetafileWorkFloor = 1 << 26; // and this much more, for small pictures
+constexpr std::int64_t kMetafileLineWeight = 32;     // the cost of a pixel of a thin line
+constexpr std::int64_t kMetafileCrossingWeight = 4;  // the scan converter's, for an edge on a row
 constexpr std::int64_t kMaxMetafileRecords = 200000;
 // A progressive JPEG takes in every scan before it shows one, and each scan costs a pass over
 // the blocks it holds. More scans than this, or more blocks over all scans (a ten-scan picture

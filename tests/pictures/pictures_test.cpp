@@ -396,7 +396,7 @@ TEST(MetafileReader, DrawsWithinItsWorkAndRefusesPastIt)
             k.decode(reinterpret_cast<const unsigned char*>(within.data()), within.size());
         EXPECT_EQ(image.size(), QSize(kBombSide, kBombSide));
         EXPECT_EQ(image.pixel(kBombSide / 2, kBombSide / 2), kRed);
-        for (int ellipses : {int(kMetafileWorkPerPixel) + 1, 10000}) {
+        for (int ellipses : {kEllipseBomb, 10000}) {
             const std::string bomb = k.make(ellipses);
             ExpectError<EInvalidGraphic>(
                 [&] { k.decode(reinterpret_cast<const unsigned char*>(bomb.data()), bomb.size()); },
