@@ -1,11 +1,10 @@
 // How long the picture readers hold the window for files made to cost much: each kept hostile
-// file until its error, and the costliest files the caps still take, until their picture. Every
-// one is to finish within a second (build/bench/hostile_pictures_bench).
+// file until its error, and the costliest files the caps still take, until their picture. A file
+// that takes more than a second is reported as an error (build/bench/hostile_pictures_bench).
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "runtime/file_errors.h"
 #include "tests/pictures/samples.h"
@@ -13,21 +12,32 @@
 
 namespace {
 
+bool anyFault = false; // a file refused that should be taken, or the other way, or too slow
+
 // Reads the file as its extension says, and reports whether it was refused as it should be.
 void Decode(benchmark::State& state, const std::string& extension, const std::string& bytes,
             bool refused)
 {
+    double longest = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         bool failed = false;
         try {
             benchmark::DoNotOptimize(DecodeGraphic(extension, bytes));
         } catch (const EInvalidGraphic&) {
             failed = true;
         }
+        longest = std::max(
+            longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (failed != refused) {
             state.SkipWithError(refused ? "taken, but should be refused" : "refused");
+            anyFault = true;
             break;
         }
+    }
+    if (longest > 1) {
+        state.SkipWithError("held the window for more than a second");
+        anyFault = true;
     }
     state.counters["bytes"] = double(bytes.size());
 }
@@ -138,5 +148,5 @@ int main(int argc, char** argv)
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return anyFault ? 1 : 0;
 }
