@@ -8,8 +8,8 @@
 #include <string>
 
 // Pictures larger than this are refused before any pixel memory is taken. The largest picture
-// a lesson shows is animation's box stretched on a screen at four times 96 dpi (1828 x 740); a
-// learner's own photo or screenshot (12 M pixels, 3840 x 2160) still fits.
+// a lesson shows fills animation's box, 457 x 185, or 1828 x 740 on a screen at four times
+// 96 dpi; a learner's own 12-megapixel photo or 3840 x 2160 screenshot still fits.
 constexpr std::int64_t kMaxPictureSide = 32768;
 constexpr std::int64_t kMaxPicturePixels = 16 * 1024 * 1024;
 // Metafiles are drawn into an image of their own size, at most this large (a larger one is drawn

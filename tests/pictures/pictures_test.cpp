@@ -387,28 +387,26 @@ TEST(MetafileReader, DrawsWithinItsWorkAndRefusesPastIt)
     const struct {
         const char* kind;
         QImage (*decode)(const unsigned char*, std::size_t);
-        std::string (*make)(int);
-    } kinds[] = {{"wmf", DecodeWmf, EllipsesWmf}, {"emf", DecodeEmf, EllipsesEmf}};
+        std::string (*ellipses)(int);
+        std::string (*records)(std::int64_t);
+    } kinds[] = {{"wmf", DecodeWmf, EllipsesWmf, ManyRecordsWmf},
+                 {"emf", DecodeEmf, EllipsesEmf, ManyRecordsEmf}};
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.kind);
-        const std::string within = k.make(kMetafileWorkPerPixel - 1);
-        const QImage image =
-            k.decode(reinterpret_cast<const unsigned char*>(within.data()), within.size());
+        auto decode = [&](const std::string& bytes) {
+            return k.decode(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        };
+        const QImage image = decode(k.ellipses(kMetafileWorkPerPixel - 1));
         EXPECT_EQ(image.size(), QSize(kBombSide, kBombSide));
         EXPECT_EQ(image.pixel(kBombSide / 2, kBombSide / 2), kRed);
         for (int ellipses : {kEllipseBomb, 10000}) {
-            const std::string bomb = k.make(ellipses);
-            ExpectError<EInvalidGraphic>(
-                [&] { k.decode(reinterpret_cast<const unsigned char*>(bomb.data()), bomb.size()); },
-                kMetafileNotValid);
+            const std::string bomb = k.ellipses(ellipses);
+            ExpectError<EInvalidGraphic>([&] { decode(bomb); }, kMetafileNotValid);
         }
+        EXPECT_NO_THROW(decode(k.records(kMaxMetafileRecords)));
+        const std::string refused = k.records(kMaxMetafileRecords + 1);
+        ExpectError<EInvalidGraphic>([&] { decode(refused); }, kMetafileNotValid);
     }
-    const std::string taken = ManyRecordsWmf(kMaxMetafileRecords);
-    EXPECT_NO_THROW(DecodeWmf(reinterpret_cast<const unsigned char*>(taken.data()), taken.size()));
-    const std::string refused = ManyRecordsWmf(kMaxMetafileRecords + 1);
-    ExpectError<EInvalidGraphic>(
-        [&] { DecodeWmf(reinterpret_cast<const unsigned char*>(refused.data()), refused.size()); },
-        kMetafileNotValid);
 }
 
 } // namespace

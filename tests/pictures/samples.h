@@ -278,13 +278,21 @@ inline std::string EllipsesEmf(int ellipses)
 // Twice as many ellipses as the work allowed for a picture of their size.
 constexpr int kEllipseBomb = 2 * kMetafileWorkPerPixel;
 
-// A metafile of `records` records, each a change of the fill mode.
+// Metafiles of `records` records, each a change of the fill mode.
 inline std::string ManyRecordsWmf(std::int64_t records)
 {
     WmfWriter w;
     for (std::int64_t i = 0; i < records; ++i)
         w.Record(0x0106, {1});
     return w.File(true, 100, 100, 96);
+}
+
+inline std::string ManyRecordsEmf(std::int64_t records)
+{
+    EmfWriter e;
+    for (std::int64_t i = 0; i < records; ++i)
+        e.Record(19, {1});
+    return e.File(100, 100);
 }
 
 struct BrokenFile {
