@@ -55,23 +55,6 @@ QImage Noise(int side)
     return image;
 }
 
-// A figure of `edges` edges that run the whole height of the largest picture and back, filled
-// or only stroked, with a pen `pen` pixels wide.
-std::string ZigZagWmf(int edges, bool filled, int pen = 1)
-{
-    std::vector<std::int32_t> params = {edges + 1};
-    for (int i = 0; i <= edges; ++i)
-        params.push_back(std::int32_t(std::int64_t(i) * kBombSide / (edges + 1))),
-            params.push_back(i % 2 ? kBombSide - 1 : 0);
-    WmfWriter w;
-    w.Record(0x02FC, {0, 0x00FF, 0, 0});
-    w.Record(0x012D, {0});
-    w.Record(0x02FA, {0, pen, 0, 0, 0}); // a solid black pen, object 1
-    w.Record(0x012D, {1});
-    w.Record(filled ? 0x0324 : 0x0325, params);
-    return w.File(true, kBombSide, kBombSide, 96);
-}
-
 // As many records as are taken, each a line of a few pixels.
 std::string ShortLinesWmf()
 {
@@ -133,13 +116,13 @@ int main(int argc, char** argv)
     Register("taken/most-records.wmf", "wmf", ManyRecordsWmf(kMaxMetafileRecords), false);
     Register("taken/short-lines.wmf", "wmf", ShortLinesWmf(), false);
     Register("taken/zigzag-polygon.wmf", "wmf",
-             MostTaken([](int n) { return ZigZagWmf(n, true); }, 65534), false);
+             MostTaken([](int n) { return ZigZagWmf(kBombSide, n, true); }, 65534), false);
     Register("taken/zigzag-polyline.wmf", "wmf",
-             MostTaken([](int n) { return ZigZagWmf(n, false); }, 65534), false);
+             MostTaken([](int n) { return ZigZagWmf(kBombSide, n, false); }, 65534), false);
     Register("taken/zigzag-wide-polyline.wmf", "wmf",
-             MostTaken([](int n) { return ZigZagWmf(n, false, 24); }, 65534), false);
+             MostTaken([](int n) { return ZigZagWmf(kBombSide, n, false, 24); }, 65534), false);
     Register("taken/zigzag-wide-polygon.wmf", "wmf",
-             MostTaken([](int n) { return ZigZagWmf(n, true, 24); }, 65534), false);
+             MostTaken([](int n) { return ZigZagWmf(kBombSide, n, true, 24); }, 65534), false);
     Register("taken/most-scan-blocks.jpg", "jpg", ScanBombJpeg(kScanBombScansTaken), false);
     Register("taken/largest-noise.jpg", "jpg", EncodeJpeg(Noise(kScanBombSide)), false);
     Register("taken/largest-noise-progressive.jpg", "jpg",

@@ -203,9 +203,8 @@ constexpr int kScanBombScansTaken =
 static_assert(std::int64_t(kScanBombSide) * kScanBombSide <= kMaxPicturePixels);
 static_assert(kScanBombScansTaken < kMaxJpegScans);
 
-inline std::string ScanBombJpeg(int scans = kScanBombScansTaken + 1)
+inline std::string ScanBombJpeg(int scans = kScanBombScansTaken + 1, int side = kScanBombSide)
 {
-    constexpr int side = kScanBombSide;
     QImage grey(side, side, QImage::Format_Grayscale8);
     grey.fill(128);
     // libjpeg writes a DC scan, then one of the AC band (its Huffman table, then the scan)
@@ -216,7 +215,7 @@ inline std::string ScanBombJpeg(int scans = kScanBombScansTaken + 1)
     unsigned char* out = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&cinfo, &out, &size);
-    cinfo.image_width = side, cinfo.image_height = side;
+    cinfo.image_width = JDIMENSION(side), cinfo.image_height = JDIMENSION(side);
     cinfo.input_components = 1, cinfo.in_color_space = JCS_GRAYSCALE;
     jpeg_set_defaults(&cinfo);
     static const jpeg_scan_info script[] = {{1, {0}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 0}};
@@ -295,10 +294,50 @@ inline std::string ManyRecordsEmf(std::int64_t records)
     return e.File(100, 100);
 }
 
+// A figure of `edges` edges that run the whole height of a side x side picture and back, filled
+// or only stroked, with a pen `pen` pixels wide.
+inline std::string ZigZagWmf(int side, int edges, bool filled, int pen = 1)
+{
+    std::vector<std::int32_t> params = {edges + 1};
+    for (int i = 0; i <= edges; ++i)
+        params.push_back(std::int32_t(std::int64_t(i) * side / (edges + 1))),
+            params.push_back(i % 2 ? side - 1 : 0);
+    WmfWriter w;
+    w.Record(0x02FC, {0, 0x00FF, 0, 0}); // red solid brush, object 0
+    w.Record(0x012D, {0});
+    w.Record(0x02FA, {0, pen, 0, 0, 0}); // a solid black pen, object 1
+    w.Record(0x012D, {1});
+    w.Record(filled ? 0x0324 : 0x0325, params);
+    return w.File(true, std::int16_t(side), std::int16_t(side), 96);
+}
+
+// The filled figure as an enhanced metafile (POLYGON16).
+inline std::string ZigZagEmf(int side, int edges)
+{
+    std::string polygon;
+    Put32(polygon, 86), Put32(polygon, std::uint32_t(8 + 16 + 4 + 4 * (edges + 1)));
+    for (int v : {0, 0, side - 1, side - 1})
+        Put32(polygon, std::uint32_t(v));
+    Put32(polygon, std::uint32_t(edges + 1));
+    for (int i = 0; i <= edges; ++i)
+        Put16(polygon, std::uint32_t(std::int64_t(i) * side / (edges + 1))),
+            Put16(polygon, std::uint32_t(i % 2 ? side - 1 : 0));
+    EmfWriter e;
+    e.Record(39, {1, 0, 0x0000FF, 0}); // red brush, handle 1
+    e.Record(37, {1});
+    e.Raw(polygon);
+    return e.File(side, side);
+}
+
+// A small picture of one figure whose edges cross each row a thousand times: the scan converter
+// would pay for that far more than for its pixels, and it is refused before it is drawn.
+constexpr int kZigZagBombSide = 64, kZigZagBombEdges = 1000;
+
 struct BrokenFile {
     std::string name;
     std::string bytes;
     std::string error;
+    bool seed = true; // a seed of its reader's fuzz target: false for the costly ones
 };
 
 inline std::string JpegError(int code)
@@ -328,7 +367,10 @@ inline std::vector<BrokenFile> BrokenFiles()
         {"huge.jpg", JpegSized(20000, 20000), JpegError(JERR_IMAGE_TOO_BIG)},
         {"zero-width.jpg", JpegSized(0, 48), JpegError(JERR_EMPTY_IMAGE)},
         {"many-scans.jpg", ManyScansJpeg(), JpegError(JERR_BAD_PROGRESSION)},
-        {"scan-bomb.jpg", ScanBombJpeg(), JpegError(JERR_BAD_PROGRESSION)},
+        // each takes a fifth of a second to refuse: too slow a seed for fuzzing
+        {"scan-bomb.jpg", ScanBombJpeg(), JpegError(JERR_BAD_PROGRESSION), false},
+        // the same kind of scans on a small picture, past the count of scans
+        {"many-ac-scans.jpg", ScanBombJpeg(kMaxJpegScans + 1, 64), JpegError(JERR_BAD_PROGRESSION)},
         {"empty.bmp", "", bmpError},
         {"header-only.bmp", SampleBmp().substr(0, 30), bmpError},
         {"truncated.bmp", SampleBmp().substr(0, SampleBmp().size() - 10), bmpError},
@@ -407,7 +449,9 @@ inline std::vector<BrokenFile> BrokenFiles()
                      {"record-too-short.wmf", tinyRecord, metaError},
                      {"zero-inch.wmf", WmfWriter{}.File(true, 100, 100, 0), metaError},
                      {"no-size.wmf", noWindow.File(false, 0, 0, 0), metaError},
-                     {"ellipse-bomb.wmf", EllipsesWmf(kEllipseBomb), metaError},
+                     {"ellipse-bomb.wmf", EllipsesWmf(kEllipseBomb), metaError, false},
+                     {"zigzag-bomb.wmf", ZigZagWmf(kZigZagBombSide, kZigZagBombEdges, true),
+                      metaError},
                  });
 
     const std::string emf = SampleEmf();
@@ -435,7 +479,8 @@ inline std::vector<BrokenFile> BrokenFiles()
                      {"points-past-record.emf", shortPolyline.File(100, 100), metaError},
                      {"odd-record-length.emf", oddLength.File(100, 100), metaError},
                      {"zero-size.emf", EmfWriter{}.File(0, 0), metaError},
-                     {"ellipse-bomb.emf", EllipsesEmf(kEllipseBomb), metaError},
+                     {"ellipse-bomb.emf", EllipsesEmf(kEllipseBomb), metaError, false},
+                     {"zigzag-bomb.emf", ZigZagEmf(kZigZagBombSide, kZigZagBombEdges), metaError},
                  });
     return files;
 }
