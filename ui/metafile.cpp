@@ -147,11 +147,11 @@ struct Player {
             objects[i] = std::move(object);
     }
     // Drawing is paid for before it is done, in fills of one pixel; past the budget the file is
-    // refused. Each point costs one. A filled figure costs the part of the image it spans, and
-    // the scan converter's work on its outline: the rows each edge crosses, times the edges that
-    // cross a row on average (many edges over the same rows cost it far more than their pixels).
-    // A thin line costs some fills for each of its pixels; a wide one, its area and the scan
-    // converter's work on both sides of it.
+    // refused. Each point costs one, and so does each part of a figure. A filled figure costs the
+    // part of the image it spans, and the scan converter's work on its outline: the rows each
+    // edge crosses, times the edges that cross a row on average (many edges over the same rows
+    // cost it far more than their pixels). A thin line costs some fills for each of its pixels;
+    // a wide one, its area and the scan converter's work on both sides of it.
     std::int64_t work = 0;
     double PenWidth() const // in the image's pixels
     {
@@ -174,7 +174,7 @@ struct Player {
         QRectF bounds;
         for (const QPolygonF& logical : figure) {
             const QPolygonF p = painter.worldTransform().map(logical);
-            points += double(p.size());
+            points += double(p.size()) + 1; // a figure of no points still costs one
             bounds |= p.boundingRect();
             const qsizetype count = closed && p.size() > 2 ? p.size() : p.size() - 1;
             for (qsizetype i = 0; i < count; ++i) {

@@ -1,6 +1,7 @@
 // TPicture and its readers: each kind read from a file and written back, every error text, and
 // the old picture kept whenever a load fails.
 #include <QGuiApplication>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -407,6 +408,31 @@ TEST(MetafileReader, DrawsWithinItsWorkAndRefusesPastIt)
         const std::string refused = k.records(kMaxMetafileRecords + 1);
         ExpectError<EInvalidGraphic>([&] { decode(refused); }, kMetafileNotValid);
     }
+}
+
+// The budget leaves room for detailed drawings: a 1000 x 1000 picture ruled with 2,000 thin
+// lines from edge to edge, under a disc of 10,000 points.
+TEST(MetafileReader, TakesADetailedDrawing)
+{
+    WmfWriter w;
+    for (int i = 0; i < 1000; ++i) {
+        w.Record(0x0214, {i, 0}), w.Record(0x0213, {i, 999}); // a row
+        w.Record(0x0214, {0, i}), w.Record(0x0213, {999, i}); // a column
+    }
+    w.Record(0x02FC, {0, 0x00FF, 0, 0}); // red solid brush, object 0
+    w.Record(0x012D, {0});
+    std::vector<std::int32_t> disc = {10000};
+    for (int k = 0; k < 10000; ++k) {
+        const double a = 2 * M_PI * k / 10000;
+        disc.push_back(int(500 + 400 * std::cos(a))), disc.push_back(int(500 + 400 * std::sin(a)));
+    }
+    w.Record(0x0324, disc);
+    const std::string drawing = w.File(true, 1000, 1000, 96);
+    const QImage image =
+        DecodeWmf(reinterpret_cast<const unsigned char*>(drawing.data()), drawing.size());
+    ASSERT_EQ(image.size(), QSize(1000, 1000));
+    EXPECT_EQ(image.pixel(500, 500), kRed);
+    EXPECT_EQ(image.pixel(50, 50), qRgb(0, 0, 0));
 }
 
 } // namespace
