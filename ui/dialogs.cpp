@@ -11,16 +11,21 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QFontMetrics>
+#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPromise>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QThreadPool>
 #include <QVBoxLayout>
+#include <atomic>
 #include <cmath>
+#include <memory>
 
 #include "ui/forms.h"
 #include "ui/picture_image.h"
@@ -164,7 +169,51 @@ const char* const kPictureFilter =
     "JPEG Image File (*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|"
     "Icons (*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf";
 
+// What a preview shows of a file: the picture scaled to fit, and the picture's own size.
+struct PreviewPicture {
+    QImage shown;
+    QSize size;
+};
+
+PreviewPicture ReadPreview(const QString& path, QSize room)
+{
+    const QFileInfo info(path);
+    // Large files are not read for a glance; the picture readers cap the work of the rest.
+    if (path.isEmpty() || !info.isFile() || info.size() > 64 * 1024 * 1024)
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    try {
+        const auto graphic = DecodeGraphic(info.suffix().toStdString(),
+                                           std::string(bytes.constData(), bytes.size()));
+        const QImage& image = graphic->image;
+        if (image.isNull())
+            return {};
+        if (image.width() <= room.width() && image.height() <= room.height())
+            return {image, image.size()};
+        return {image.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation), image.size()};
+    } catch (...) {
+        return {}; // not a picture this program reads: the preview stays empty
+    }
+}
+
+// Previews are read one at a time on a thread of their own, so that the dialog keeps answering.
+// The thread is the application's: it finishes the picture it is reading before the program ends.
+QThreadPool* PreviewThread()
+{
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(1);
+    }
+    return pool;
+}
+
 // The picture of the file under the cursor, at most the preview's size, and its size in words.
+// A file the user has moved past before its turn came is not read at all, and what is read for
+// it is never shown.
 class Preview : public QLabel {
   public:
     explicit Preview(QWidget* parent) : QLabel(parent)
@@ -173,36 +222,44 @@ class Preview : public QLabel {
         setFixedSize(180, 180);
         setAlignment(Qt::AlignCenter);
         setFrameShape(QFrame::StyledPanel);
-        Show(QString());
+        QObject::connect(&watcher_, &QFutureWatcher<PreviewPicture>::finished, this, [this] {
+            if (watcher_.future().isFinished() && watcher_.future().resultCount() > 0)
+                Put(watcher_.future().result());
+        });
+        Put({});
     }
+    ~Preview() override { ++*wanted_; }
+
     void Show(const QString& path)
     {
-        clear();
-        setText("(None)");
-        const QFileInfo info(path);
-        // Large files are not read for a glance; the picture readers cap the rest.
-        if (path.isEmpty() || !info.isFile() || info.size() > 64 * 1024 * 1024)
-            return;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        const QByteArray bytes = file.readAll();
-        try {
-            const auto graphic = DecodeGraphic(info.suffix().toStdString(),
-                                               std::string(bytes.constData(), bytes.size()));
-            const QImage& image = graphic->image;
-            if (image.isNull())
-                return;
-            QImage shown = image;
-            if (image.width() > width() - 4 || image.height() > height() - 4)
-                shown = image.scaled(size() - QSize(4, 4), Qt::KeepAspectRatio,
-                                     Qt::SmoothTransformation);
-            setPixmap(QPixmap::fromImage(shown));
-            setToolTip(QString("%1 x %2").arg(image.width()).arg(image.height()));
-        } catch (...) {
-            // Not a picture this program reads: the preview stays empty.
-        }
+        Put({});
+        const int ticket = ++*wanted_;
+        auto promise = std::make_shared<QPromise<PreviewPicture>>();
+        watcher_.setFuture(promise->future());
+        PreviewThread()->start([promise, path, ticket, wanted = wanted_,
+                                room = size() - QSize(4, 4)] {
+            promise->start();
+            if (*wanted == ticket)
+                promise->addResult(ReadPreview(path, room));
+            promise->finish();
+        });
     }
+
+  private:
+    void Put(const PreviewPicture& picture)
+    {
+        if (picture.shown.isNull()) {
+            clear();
+            setText("(None)");
+            setToolTip(QString());
+            return;
+        }
+        setPixmap(QPixmap::fromImage(picture.shown));
+        setToolTip(QString("%1 x %2").arg(picture.size.width()).arg(picture.size.height()));
+    }
+
+    QFutureWatcher<PreviewPicture> watcher_;
+    std::shared_ptr<std::atomic<int>> wanted_ = std::make_shared<std::atomic<int>>(0);
 };
 } // namespace
 

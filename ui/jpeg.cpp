@@ -70,6 +70,24 @@ void CopyRow(const JSAMPLE* row, int components, bool adobeInverted, QRgb* out, 
     }
 }
 
+// The blocks a scan decodes: those of every component it holds.
+std::int64_t ScanBlocks(j_decompress_ptr cinfo)
+{
+    std::int64_t blocks = 0;
+    for (int i = 0; i < cinfo->comps_in_scan; ++i)
+        blocks += std::int64_t(cinfo->cur_comp_info[i]->width_in_blocks) *
+                  cinfo->cur_comp_info[i]->height_in_blocks;
+    return blocks;
+}
+
+// Counts the scan whose header has just been read, before any of its data is decoded.
+void StartScan(j_decompress_ptr cinfo, int* scans, std::int64_t* blocks)
+{
+    *blocks += ScanBlocks(cinfo);
+    if (++*scans > kMaxJpegScans || *blocks > kMaxJpegScanBlocks)
+        Fail(cinfo, JERR_BAD_PROGRESSION);
+}
+
 void ReadRows(j_decompress_ptr cinfo, QImage* image, JSAMPARRAY buffer)
 {
     const bool inverted = cinfo->saw_Adobe_marker;
@@ -94,7 +112,7 @@ int Decode(const unsigned char* data, std::size_t size, QImage* image)
         return err.code;
     }
     jpeg_create_decompress(&cinfo);
-    cinfo.mem->max_memory_to_use = 1024L * 1024 * 1024;
+    cinfo.mem->max_memory_to_use = kMaxJpegMemory;
     jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
     jpeg_read_header(&cinfo, TRUE);
 
@@ -114,12 +132,15 @@ int Decode(const unsigned char* data, std::size_t size, QImage* image)
     cinfo.buffered_image = multiScan ? TRUE : FALSE;
     jpeg_start_decompress(&cinfo);
     if (multiScan) {
-        // Take in every scan first, counting them, then show the final one.
+        // Take in every scan first, then show the final one. Each scan is counted, with the
+        // blocks it decodes, as its header is read: the first one's was read with the frame's.
         int scans = 0, status;
+        std::int64_t blocks = 0;
+        StartScan(&cinfo, &scans, &blocks);
         do {
             status = jpeg_consume_input(&cinfo);
-            if (status == JPEG_REACHED_SOS && ++scans > kMaxJpegScans)
-                Fail(&cinfo, JERR_BAD_PROGRESSION);
+            if (status == JPEG_REACHED_SOS)
+                StartScan(&cinfo, &scans, &blocks);
             if (status == JPEG_SUSPENDED)
                 Fail(&cinfo, JWRN_JPEG_EOF);
         } while (status != JPEG_REACHED_EOI);

@@ -70,12 +70,38 @@ QImage BlankImage(double width, double height, const TByteReader& in)
     return image;
 }
 
-// The drawing state both players share.
+// The share (0 to 1) of the segment a-b that lies inside the rectangle.
+double ShareInside(QPointF a, QPointF b, const QRectF& r)
+{
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    double t0 = 0, t1 = 1;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return 0;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (!(t0 <= t1))
+            return 0;
+    }
+    return t1 - t0;
+}
+
+// The drawing state both players share, and what drawing may still cost.
 struct Player {
     Player(QPainter& p, std::size_t tableSize) : painter(p), objects(tableSize)
     {
         for (std::size_t i = 0; i < tableSize; ++i)
             free.insert(i);
+        const QRect image(QPoint(0, 0), QSize(p.device()->width(), p.device()->height()));
+        work = kMetafileWorkPerPixel * image.width() * image.height() + kMetafileWorkFloor;
     }
 
     QPainter& painter;
@@ -120,26 +146,104 @@ struct Player {
         if (i < objects.size())
             objects[i] = std::move(object);
     }
+    // Drawing is paid for before it is done, in fills of one pixel; past the budget the file is
+    // refused. Each point costs one, and so does each part of a figure. A filled figure costs the
+    // part of the image it spans, and the scan converter's work on its outline: the rows each
+    // edge crosses, times the edges that cross a row on average (many edges over the same rows
+    // cost it far more than their pixels). A thin line costs some fills for each of its pixels;
+    // a wide one, its area and the scan converter's work on both sides of it.
+    std::int64_t work = 0;
+    double PenWidth() const // in the image's pixels
+    {
+        if (pen.style() == Qt::NoPen)
+            return 0;
+        if (pen.isCosmetic() || pen.widthF() == 0)
+            return 1;
+        const QTransform& t = painter.worldTransform();
+        return std::max(1.0, pen.widthF() * std::max(std::hypot(t.m11(), t.m12()),
+                                                     std::hypot(t.m21(), t.m22())));
+    }
+    void Pay(const std::vector<QPolygonF>& figure, bool closed, bool filled, bool stroked)
+    {
+        const double width = painter.device()->width(), height = painter.device()->height();
+        // a pen wider than the image draws no more than one as wide as the image
+        const double pen = stroked ? std::min(PenWidth(), std::hypot(width, height)) : 0;
+        const double reach = std::max(1.0, pen);
+        const QRectF image = QRectF(0, 0, width, height).adjusted(-reach, -reach, reach, reach);
+        double points = 0, edges = 0, length = 0, rows = 0;
+        QRectF bounds;
+        for (const QPolygonF& logical : figure) {
+            const QPolygonF p = painter.worldTransform().map(logical);
+            points += double(p.size()) + 1; // a figure of no points still costs one
+            bounds |= p.boundingRect();
+            const qsizetype count = closed && p.size() > 2 ? p.size() : p.size() - 1;
+            for (qsizetype i = 0; i < count; ++i) {
+                const QPointF a = p[i], b = p[(i + 1) % p.size()];
+                const double share = ShareInside(a, b, image);
+                length += share * std::hypot(b.x() - a.x(), b.y() - a.y());
+                rows += share * std::abs(b.y() - a.y());
+                edges += 1;
+            }
+        }
+        const QRectF spanned = bounds & image;
+        const double tall = std::max(1.0, spanned.height());
+        auto convert = [&](double crossings) {
+            return double(kMetafileCrossingWeight) * crossings * std::max(1.0, crossings / tall);
+        };
+        double cost = points;
+        if (filled)
+            cost += spanned.width() * spanned.height() + convert(rows);
+        if (pen > 0)
+            cost += (length + 1) * std::max(pen, double(kMetafileLineWeight));
+        if (pen > 1)
+            cost += convert(2 * (rows + pen * edges));
+        if (!(cost <= double(work)))
+            throw EInvalidGraphic(kMetafileNotValid);
+        work -= std::int64_t(cost);
+    }
+    bool Filled() const { return brush.style() != Qt::NoBrush; }
+    void FillPixel(QPointF at, const QColor& colour)
+    {
+        const QRectF pixel(at, QSizeF(1, 1));
+        Pay({QPolygonF(pixel)}, true, true, false);
+        painter.fillRect(pixel, colour);
+    }
     void LineTo(QPointF p)
     {
+        Pay({QPolygonF({position, p})}, false, false, true);
         Apply();
         painter.drawLine(position, p);
         position = p;
     }
     void Polygon(const QPolygonF& points)
     {
+        Pay({points}, true, Filled(), true);
         Apply();
         painter.drawPolygon(points, fill);
     }
     void Polyline(const QPolygonF& points)
     {
+        Pay({points}, false, false, true);
         Apply();
         painter.drawPolyline(points);
     }
+    void Path(const std::vector<QPolygonF>& polygons)
+    {
+        Pay(polygons, true, Filled(), true); // the scan converter takes them all at once
+        QPainterPath path;
+        path.setFillRule(fill);
+        for (const QPolygonF& points : polygons) {
+            path.addPolygon(points);
+            path.closeSubpath();
+        }
+        Apply();
+        painter.drawPath(path);
+    }
     void Shape(std::uint32_t kind, QRectF r, QSizeF corner = {})
     {
-        Apply();
         r = r.normalized();
+        Pay({QPolygonF(r)}, true, Filled(), true);
+        Apply();
         if (kind == 0)
             painter.drawRect(r);
         else if (kind == 1)
@@ -194,6 +298,8 @@ std::vector<WmfRecord> WmfRecords(const TByteReader& in, std::size_t at)
         in.Need(at, std::size_t(words) * 2);
         if (function == META_EOF)
             return records;
+        if (records.size() >= kMaxMetafileRecords)
+            in.Fail();
         records.push_back({function, at + 6, std::size_t(words) - 3});
         at += std::size_t(words) * 2;
     }
@@ -265,7 +371,7 @@ void PlayWmf(const TByteReader& in, const std::vector<WmfRecord>& records, Playe
                          QSizeF(p.P(1), p.P(0)));
             break;
         case META_SETPIXEL:
-            player.painter.fillRect(QRectF(p.P(3), p.P(2), 1, 1), FromColorRef(p.Colour(0)));
+            player.FillPixel(QPointF(p.P(3), p.P(2)), FromColorRef(p.Colour(0)));
             break;
         case META_POLYLINE:
         case META_POLYGON: {
@@ -277,18 +383,15 @@ void PlayWmf(const TByteReader& in, const std::vector<WmfRecord>& records, Playe
             break;
         }
         case META_POLYPOLYGON: {
-            const std::size_t polygons = p.U(0);
-            std::size_t first = 1 + polygons;
-            QPainterPath path;
-            path.setFillRule(player.fill);
-            for (std::size_t k = 0; k < polygons; ++k) {
-                const std::size_t count = p.U(1 + k);
-                path.addPolygon(p.Points(first, count));
-                path.closeSubpath();
-                first += 2 * count;
+            const std::size_t count = p.U(0);
+            std::size_t first = 1 + count;
+            std::vector<QPolygonF> polygons;
+            for (std::size_t k = 0; k < count; ++k) {
+                const std::size_t points = p.U(1 + k);
+                polygons.push_back(p.Points(first, points));
+                first += 2 * points;
             }
-            player.Apply();
-            player.painter.drawPath(path);
+            player.Path(polygons);
             break;
         }
         case META_CREATEPENINDIRECT: {
@@ -448,7 +551,7 @@ void PlayEmfRecord(const EmfRecord& r, std::uint32_t type, Player& player, EmfMa
         player.Shape(2, r.Rect(8), QSizeF(r.I32(24), r.I32(28)));
         return;
     case EMR_SETPIXELV:
-        player.painter.fillRect(QRectF(r.Point(8), QSizeF(1, 1)), FromColorRef(r.U32(16)));
+        player.FillPixel(r.Point(8), FromColorRef(r.U32(16)));
         return;
     case EMR_POLYGON:
     case EMR_POLYLINE:
@@ -463,19 +566,15 @@ void PlayEmfRecord(const EmfRecord& r, std::uint32_t type, Player& player, EmfMa
         return;
     }
     case EMR_POLYPOLYGON16: {
-        const std::uint32_t polygons = r.U32(24);
-        std::size_t at = 32 + 4 * std::size_t(polygons);
-        QPainterPath path;
-        path.setFillRule(player.fill);
-        for (std::uint32_t k = 0; k < polygons; ++k) {
-            const std::uint32_t count = r.U32(32 + 4 * std::size_t(k));
-            const QPolygonF points = r.Points(at, count, true);
-            path.addPolygon(points);
-            path.closeSubpath();
-            at += 4 * std::size_t(count);
+        const std::uint32_t count = r.U32(24);
+        std::size_t at = 32 + 4 * std::size_t(count);
+        std::vector<QPolygonF> polygons;
+        for (std::uint32_t k = 0; k < count; ++k) {
+            const std::uint32_t points = r.U32(32 + 4 * std::size_t(k));
+            polygons.push_back(r.Points(at, points, true));
+            at += 4 * std::size_t(points);
         }
-        player.Apply();
-        player.painter.drawPath(path);
+        player.Path(polygons);
         return;
     }
     case EMR_CREATEPEN:
@@ -592,7 +691,7 @@ QImage DecodeEmf(const unsigned char* data, std::size_t size)
         in.Need(at, length);
         if (type == EMR_EOF)
             break;
-        if (type == EMR_HEADER)
+        if (type == EMR_HEADER || records.size() >= kMaxMetafileRecords)
             in.Fail();
         records.emplace_back(at, length);
         at += length;

@@ -7,14 +7,28 @@
 #include <cstdint>
 #include <string>
 
-// Pictures larger than this are refused before any pixel memory is taken.
+// Pictures larger than this are refused before any pixel memory is taken. The largest picture
+// a lesson shows fills animation's box, 457 x 185, or 1828 x 740 on a screen at four times
+// 96 dpi; a learner's own 12-megapixel photo or 3840 x 2160 screenshot still fits.
 constexpr std::int64_t kMaxPictureSide = 32768;
-constexpr std::int64_t kMaxPicturePixels = 64 * 1024 * 1024;
-// Metafiles are drawn into an image of their own size, so they get a smaller ceiling.
+constexpr std::int64_t kMaxPicturePixels = 16 * 1024 * 1024;
+// Metafiles are drawn into an image of their own size, at most this large (a larger one is drawn
+// smaller). Drawing is paid for in fills of one pixel, charged before each record is drawn to a
+// budget of a few times the image's area; and the records are counted.
 constexpr std::int64_t kMaxMetafileSide = 8192;
-constexpr std::int64_t kMaxMetafilePixels = 16 * 1024 * 1024;
-// A progressive JPEG with more scans than this is refused (each scan costs a pass over the image).
-constexpr int kMaxJpegScans = 1000;
+constexpr std::int64_t kMaxMetafilePixels = kMaxPicturePixels;
+constexpr std::int64_t kMetafileWorkPerPixel = 16;   // the budget, in fills of the whole image
+constexpr std::int64_t kMetafileWorkFloor = 1 << 26; // and this much more, for small pictures
+constexpr std::int64_t kMetafileLineWeight = 32;     // the cost of a pixel of a thin line
+constexpr std::int64_t kMetafileCrossingWeight = 4;  // the scan converter's, for an edge on a row
+constexpr std::int64_t kMaxMetafileRecords = 200000;
+// A progressive JPEG takes in every scan before it shows one, and each scan costs a pass over
+// the blocks it holds. More scans than this, or more blocks over all scans (a ten-scan picture
+// of the largest size decodes about 4 M), and it is refused before the scan past the cap.
+constexpr int kMaxJpegScans = 100;
+constexpr std::int64_t kMaxJpegScanBlocks = 12 * 1024 * 1024;
+// The decoder's working memory: a buffered picture of the largest size needs about 130 MB.
+constexpr long kMaxJpegMemory = 256L * 1024 * 1024;
 
 QImage DecodeJpeg(const unsigned char* data, std::size_t size);
 std::string EncodeJpeg(const QImage& image, int quality = 90);

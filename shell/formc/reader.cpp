@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
+#include <string_view>
 
 #include "runtime/cp1256.h"
 
@@ -263,8 +264,12 @@ bool IsName(const std::string& word)
     return IsIdentifier(word) && !keywords.count(word);
 }
 
-Description ReadDescription(const std::string& text)
+Description ReadDescription(const std::string& file)
 {
+    // Editors that save UTF-8 may put a byte-order mark before the text; it is no part of it.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    const std::string text =
+        file.starts_with(kByteOrderMark) ? file.substr(kByteOrderMark.size()) : file;
     CheckCharacters(text);
     Description d;
     std::vector<int> open; // the last object and those it is written in, by rising indent

@@ -45,7 +45,8 @@ int main(int argc, char** argv)
         fs::remove_all(dir);
         Write(dir / (std::string("good") + seed.extension), seed.good);
         for (const BrokenFile& file : BrokenFiles())
-            if (fs::path(file.name).extension() == seed.extension && !file.bytes.empty())
+            if (fs::path(file.name).extension() == seed.extension && !file.bytes.empty() &&
+                file.seed)
                 Write(dir / file.name, file.bytes);
     }
     for (const BitmapVariant& v : BitmapVariants())

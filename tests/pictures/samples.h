@@ -127,10 +127,10 @@ inline std::vector<BitmapVariant> BitmapVariants()
     };
 }
 
-// A progressive JPEG of the quarters, through libjpeg's own writer.
-inline std::string ProgressiveJpeg()
+// A progressive JPEG of the image, through libjpeg's own writer.
+inline std::string ProgressiveJpeg(const QImage& image)
 {
-    const QImage rgb = QuarterImage(16, 16).convertToFormat(QImage::Format_RGB888);
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     jpeg_compress_struct cinfo;
     jpeg_error_mgr err;
     cinfo.err = jpeg_std_error(&err);
@@ -138,12 +138,12 @@ inline std::string ProgressiveJpeg()
     unsigned char* out = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&cinfo, &out, &size);
-    cinfo.image_width = 16, cinfo.image_height = 16;
+    cinfo.image_width = JDIMENSION(rgb.width()), cinfo.image_height = JDIMENSION(rgb.height());
     cinfo.input_components = 3, cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < 16) {
+    while (cinfo.next_scanline < cinfo.image_height) {
         JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(int(cinfo.next_scanline)));
         jpeg_write_scanlines(&cinfo, &row, 1);
     }
@@ -154,21 +154,190 @@ inline std::string ProgressiveJpeg()
     return bytes;
 }
 
-// The progressive JPEG with its last scan repeated until it has more scans than are taken.
-inline std::string ManyScansJpeg()
+inline std::string ProgressiveJpeg()
 {
-    const std::string jpeg = ProgressiveJpeg();
+    return ProgressiveJpeg(QuarterImage(16, 16));
+}
+
+// The progressive JPEG with its last scan written again `repeats` more times.
+inline std::string RepeatLastScan(const std::string& jpeg, int repeats)
+{
     const std::size_t last = jpeg.rfind("\xFF\xDA"), end = jpeg.rfind("\xFF\xD9");
     std::string out = jpeg.substr(0, end);
-    for (int i = 0; i < kMaxJpegScans; ++i)
+    for (int i = 0; i < repeats; ++i)
         out += jpeg.substr(last, end - last);
     return out + "\xFF\xD9";
 }
+
+// A small picture with more scans than are taken.
+inline std::string ManyScansJpeg()
+{
+    return RepeatLastScan(ProgressiveJpeg(), kMaxJpegScans);
+}
+
+// The segments of a JPEG file after its start marker, each a marker with what follows it up to
+// the next one (a scan's coded data belongs to its scan header).
+inline std::vector<std::string> JpegSegments(const std::string& jpeg)
+{
+    auto byte = [&](std::size_t i) { return i < jpeg.size() ? (unsigned char)jpeg[i] : 0xD9; };
+    std::vector<std::string> segments;
+    for (std::size_t at = 2; at < jpeg.size();) {
+        const unsigned char marker = byte(at + 1);
+        std::size_t end = marker == 0xD9 ? at + 2 : at + 2 + (byte(at + 2) << 8 | byte(at + 3));
+        if (marker == 0xDA)
+            while (end < jpeg.size() && !(byte(end) == 0xFF && byte(end + 1) != 0 &&
+                                          (byte(end + 1) < 0xD0 || byte(end + 1) > 0xD7)))
+                ++end;
+        segments.push_back(jpeg.substr(at, end - at));
+        at = end;
+    }
+    return segments;
+}
+
+// A grey picture of the largest size made only of scans of its AC coefficients, each a few
+// bytes that pass over every block. By default it has one scan more than the blocks taken allow,
+// well within the count of scans.
+constexpr int kScanBombSide = 4096;
+constexpr int kScanBombScansTaken =
+    int(kMaxJpegScanBlocks / (std::int64_t(kScanBombSide / 8) * (kScanBombSide / 8)));
+static_assert(std::int64_t(kScanBombSide) * kScanBombSide <= kMaxPicturePixels);
+static_assert(kScanBombScansTaken < kMaxJpegScans);
+
+inline std::string ScanBombJpeg(int scans = kScanBombScansTaken + 1, int side = kScanBombSide)
+{
+    QImage grey(side, side, QImage::Format_Grayscale8);
+    grey.fill(128);
+    // libjpeg writes a DC scan, then one of the AC band (its Huffman table, then the scan)
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr err;
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &out, &size);
+    cinfo.image_width = JDIMENSION(side), cinfo.image_height = JDIMENSION(side);
+    cinfo.input_components = 1, cinfo.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&cinfo);
+    static const jpeg_scan_info script[] = {{1, {0}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 0}};
+    cinfo.scan_info = script, cinfo.num_scans = 2;
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(grey.constScanLine(int(cinfo.next_scanline)));
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    const std::vector<std::string> segments =
+        JpegSegments(std::string(reinterpret_cast<const char*>(out), size));
+    free(out);
+    // keep the frame, drop the DC scan (the one coded block by block), repeat the AC scan
+    std::string bomb = "\xFF\xD8", acScan;
+    bool afterDc = false;
+    for (const std::string& segment : segments) {
+        const unsigned char marker = (unsigned char)segment[1];
+        if (marker == 0xDA && !afterDc)
+            afterDc = true, acScan.clear();
+        else if (afterDc && marker != 0xD9)
+            acScan += segment;
+        else if (marker == 0xC4)
+            acScan += segment; // the DC scan's table, dropped with it
+        else if (marker != 0xD9)
+            bomb += segment;
+    }
+    for (int i = 0; i < scans; ++i)
+        bomb += acScan;
+    return bomb + "\xFF\xD9";
+}
+
+// Metafiles of the largest size that draw `ellipses` ellipses over their whole picture, each
+// costing a fill of it, with a red brush and a black pen.
+constexpr int kBombSide = 4096;
+static_assert(std::int64_t(kBombSide) * kBombSide <= kMaxMetafilePixels);
+
+inline std::string EllipsesWmf(int ellipses)
+{
+    WmfWriter w;
+    w.Record(0x02FC, {0, 0x00FF, 0, 0}); // red solid brush, object 0
+    w.Record(0x012D, {0});
+    for (int i = 0; i < ellipses; ++i)
+        w.Record(0x0418, {kBombSide, kBombSide, 0, 0});
+    return w.File(true, kBombSide, kBombSide, 96);
+}
+
+inline std::string EllipsesEmf(int ellipses)
+{
+    EmfWriter e;
+    e.Record(39, {1, 0, 0x0000FF, 0}); // red brush, handle 1
+    e.Record(37, {1});
+    for (int i = 0; i < ellipses; ++i)
+        e.Record(42, {0, 0, kBombSide - 1, kBombSide - 1});
+    return e.File(kBombSide, kBombSide);
+}
+
+// Twice as many ellipses as the work allowed for a picture of their size.
+constexpr int kEllipseBomb = 2 * kMetafileWorkPerPixel;
+
+// Metafiles of `records` records, each a change of the fill mode.
+inline std::string ManyRecordsWmf(std::int64_t records)
+{
+    WmfWriter w;
+    for (std::int64_t i = 0; i < records; ++i)
+        w.Record(0x0106, {1});
+    return w.File(true, 100, 100, 96);
+}
+
+inline std::string ManyRecordsEmf(std::int64_t records)
+{
+    EmfWriter e;
+    for (std::int64_t i = 0; i < records; ++i)
+        e.Record(19, {1});
+    return e.File(100, 100);
+}
+
+// A figure of `edges` edges that run the whole height of a side x side picture and back, filled
+// or only stroked, with a pen `pen` pixels wide.
+inline std::string ZigZagWmf(int side, int edges, bool filled, int pen = 1)
+{
+    std::vector<std::int32_t> params = {edges + 1};
+    for (int i = 0; i <= edges; ++i)
+        params.push_back(std::int32_t(std::int64_t(i) * side / (edges + 1))),
+            params.push_back(i % 2 ? side - 1 : 0);
+    WmfWriter w;
+    w.Record(0x02FC, {0, 0x00FF, 0, 0}); // red solid brush, object 0
+    w.Record(0x012D, {0});
+    w.Record(0x02FA, {0, pen, 0, 0, 0}); // a solid black pen, object 1
+    w.Record(0x012D, {1});
+    w.Record(filled ? 0x0324 : 0x0325, params);
+    return w.File(true, std::int16_t(side), std::int16_t(side), 96);
+}
+
+// The filled figure as an enhanced metafile (POLYGON16).
+inline std::string ZigZagEmf(int side, int edges)
+{
+    std::string polygon;
+    Put32(polygon, 86), Put32(polygon, std::uint32_t(8 + 16 + 4 + 4 * (edges + 1)));
+    for (int v : {0, 0, side - 1, side - 1})
+        Put32(polygon, std::uint32_t(v));
+    Put32(polygon, std::uint32_t(edges + 1));
+    for (int i = 0; i <= edges; ++i)
+        Put16(polygon, std::uint32_t(std::int64_t(i) * side / (edges + 1))),
+            Put16(polygon, std::uint32_t(i % 2 ? side - 1 : 0));
+    EmfWriter e;
+    e.Record(39, {1, 0, 0x0000FF, 0}); // red brush, handle 1
+    e.Record(37, {1});
+    e.Raw(polygon);
+    return e.File(side, side);
+}
+
+// A small picture of one figure whose edges cross each row a thousand times: the scan converter
+// would pay for that far more than for its pixels, and it is refused before it is drawn.
+constexpr int kZigZagBombSide = 64, kZigZagBombEdges = 1000;
 
 struct BrokenFile {
     std::string name;
     std::string bytes;
     std::string error;
+    bool seed = true; // a seed of its reader's fuzz target: false for the costly ones
 };
 
 inline std::string JpegError(int code)
@@ -198,6 +367,10 @@ inline std::vector<BrokenFile> BrokenFiles()
         {"huge.jpg", JpegSized(20000, 20000), JpegError(JERR_IMAGE_TOO_BIG)},
         {"zero-width.jpg", JpegSized(0, 48), JpegError(JERR_EMPTY_IMAGE)},
         {"many-scans.jpg", ManyScansJpeg(), JpegError(JERR_BAD_PROGRESSION)},
+        // each takes a fifth of a second to refuse: too slow a seed for fuzzing
+        {"scan-bomb.jpg", ScanBombJpeg(), JpegError(JERR_BAD_PROGRESSION), false},
+        // the same kind of scans on a small picture, past the count of scans
+        {"many-ac-scans.jpg", ScanBombJpeg(kMaxJpegScans + 1, 64), JpegError(JERR_BAD_PROGRESSION)},
         {"empty.bmp", "", bmpError},
         {"header-only.bmp", SampleBmp().substr(0, 30), bmpError},
         {"truncated.bmp", SampleBmp().substr(0, SampleBmp().size() - 10), bmpError},
@@ -233,6 +406,13 @@ inline std::vector<BrokenFile> BrokenFiles()
                              .palette = {0},
                              .pixels = std::string("\x02\x00\x00\x01", 4)});
     bmp("jpeg-inside.bmp", {.compression = 4, .pixels = pixels8});
+    // a few bytes of run-length data that end the picture at once, for 64 M pixels
+    bmp("small-file-big-picture.bmp", {.width = 32768,
+                                       .height = 2048,
+                                       .bpp = 8,
+                                       .compression = 1,
+                                       .palette = {0},
+                                       .pixels = std::string("\x00\x01", 2)});
     bmp("unknown-header.bmp", {.pixels = pixels8, .headerSize = 44});
 
     const std::string ico = SampleIco();
@@ -269,6 +449,9 @@ inline std::vector<BrokenFile> BrokenFiles()
                      {"record-too-short.wmf", tinyRecord, metaError},
                      {"zero-inch.wmf", WmfWriter{}.File(true, 100, 100, 0), metaError},
                      {"no-size.wmf", noWindow.File(false, 0, 0, 0), metaError},
+                     {"ellipse-bomb.wmf", EllipsesWmf(kEllipseBomb), metaError, false},
+                     {"zigzag-bomb.wmf", ZigZagWmf(kZigZagBombSide, kZigZagBombEdges, true),
+                      metaError},
                  });
 
     const std::string emf = SampleEmf();
@@ -296,6 +479,8 @@ inline std::vector<BrokenFile> BrokenFiles()
                      {"points-past-record.emf", shortPolyline.File(100, 100), metaError},
                      {"odd-record-length.emf", oddLength.File(100, 100), metaError},
                      {"zero-size.emf", EmfWriter{}.File(0, 0), metaError},
+                     {"ellipse-bomb.emf", EllipsesEmf(kEllipseBomb), metaError, false},
+                     {"zigzag-bomb.emf", ZigZagEmf(kZigZagBombSide, kZigZagBombEdges), metaError},
                  });
     return files;
 }

@@ -209,6 +209,20 @@ TEST(FormCompiler, AcceptsAWellFormedDescription)
     EXPECT_EQ(r.status, 0) << r.output;
 }
 
+// Editors that save UTF-8 with a byte-order mark put it before the window's name.
+TEST(FormCompiler, SkipsALeadingByteOrderMark)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string description = std::string(kWindow) + "  Caption \"مثال\"\n";
+    const Result plain = Compile(description), marked = Compile(bom + description);
+    EXPECT_EQ(marked.status, 0) << marked.output;
+    EXPECT_EQ(marked.header, plain.header);
+    EXPECT_EQ(marked.source, plain.source);
+    // Only the first bytes of the file are a mark; anywhere else it is part of a word.
+    ExpectError(description + "  " + bom + "Btn_A: TButton\n", "'" + bom + "Btn_A' is no name",
+                3);
+}
+
 TEST(FormCompiler, BracketsAndQuotesInsideTextsAreText)
 {
     const Result r =

@@ -311,12 +311,76 @@ TEST_F(ControlsTour, OpenPictureDialogPreviewsTheFileUnderTheCursor)
                      ASSERT_NE(preview, nullptr);
                      EXPECT_TRUE(dialog->nameFilters().front().contains("jpeg"));
                      emit dialog->currentChanged(QString::fromStdString(Path("pics/p.bmp")));
+                     EXPECT_TRUE(QTest::qWaitFor([&] { return !preview->pixmap().isNull(); }));
                      EXPECT_EQ(preview->pixmap().size(), QSize(40, 30));
                      emit dialog->currentChanged(QString::fromStdString(Path("none.bmp")));
                      EXPECT_TRUE(preview->pixmap().isNull());
                      dialog->reject();
                  }},
                  [&] { Click(form->Btn_lp); });
+}
+
+// Passing over files does not hold the dialog: each is read on the previews' own thread, and only
+// the file last under the cursor is shown, however long the others take.
+TEST_F(ControlsTour, PreviewReadsOffTheDialogsThreadAndShowsTheLastFile)
+{
+    for (const char* bomb : {"ellipse-bomb.wmf", "ellipse-bomb.emf", "scan-bomb.jpg"})
+        fs::copy_file(fs::path(MALFORMED_PICTURES) / bomb, Path(std::string("pics/") + bomb));
+    WriteFile(Path("pics/big.bmp"), EncodeBmp(Solid(1000, 800, qRgb(255, 0, 0))));
+    WriteFile(Path("pics/p.bmp"), EncodeBmp(Solid(40, 30, qRgb(0, 255, 0))));
+    AnswerModals({[&](QWidget* modal) {
+                     auto* dialog = qobject_cast<QFileDialog*>(modal);
+                     ASSERT_NE(dialog, nullptr);
+                     auto* preview = dialog->findChild<QLabel*>("Preview");
+                     ASSERT_NE(preview, nullptr);
+                     for (const char* name : {"ellipse-bomb.wmf", "ellipse-bomb.emf",
+                                              "scan-bomb.jpg", "big.bmp", "p.bmp"}) {
+                         emit dialog->currentChanged(QString::fromStdString(Path("pics/") + name));
+                         EXPECT_TRUE(preview->pixmap().isNull()) << "read at once: " << name;
+                     }
+                     EXPECT_TRUE(QTest::qWaitFor([&] { return !preview->pixmap().isNull(); }));
+                     EXPECT_EQ(preview->pixmap().size(), QSize(40, 30));
+                     QTest::qWait(200); // nothing read for an earlier file replaces it
+                     EXPECT_EQ(preview->pixmap().size(), QSize(40, 30));
+                     EXPECT_EQ(preview->toolTip().toStdString(), "40 x 30");
+                     dialog->reject();
+                 }},
+                 [&] { Click(form->Btn_lp); });
+}
+
+// Files small on disk whose pictures would take long to draw or much memory to hold are refused
+// with their kind's error as soon as their work passes its cap.
+TEST_F(ControlsTour, HostilePicturesAreRefusedAndKeepTheOldPicture)
+{
+    WriteFile(Path("pics/good.bmp"), EncodeBmp(Solid(12, 8, qRgb(0, 0, 255))));
+    AnswerModals({ChooseFile(Path("pics/good.bmp"))}, [&] { Click(form->Btn_lp); });
+    ASSERT_EQ(form->Img->Picture().Width(), 12);
+    const struct {
+        const char* file;
+        std::string error;
+    } cases[] = {
+        {"ellipse-bomb.wmf", "Metafile is not valid."},
+        {"ellipse-bomb.emf", "Metafile is not valid."},
+        {"scan-bomb.jpg", "JPEG error #16."},
+        {"many-scans.jpg", "JPEG error #16."},
+        {"small-file-big-picture.bmp", "Bitmap image is not valid."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        fs::copy_file(fs::path(MALFORMED_PICTURES) / c.file, Path(std::string("pics/") + c.file));
+        std::vector<std::string> boxes;
+        AnswerModals({ChooseFile(Path(std::string("pics/") + c.file)),
+                      [&](QWidget* modal) {
+                          auto* box = qobject_cast<QMessageBox*>(modal);
+                          ASSERT_NE(box, nullptr);
+                          boxes.push_back(ShownBoxText(box->text()).toStdString());
+                          box->accept();
+                      }},
+                     [&] { Click(form->Btn_lp); });
+        EXPECT_EQ(boxes, std::vector<std::string>{c.error});
+        EXPECT_EQ(form->Img->Picture().Width(), 12);
+        EXPECT_EQ(form->Img->Picture().Kind(), TGraphicKind::Bitmap);
+    }
 }
 
 TEST_F(ControlsTour, PictureErrorsReachTheErrorBoxAndKeepTheOldPicture)
