@@ -19,6 +19,7 @@
 #include "ui/announce.h"
 #include "ui/clipbrd.h"
 #include "ui/dispatch.h"
+#include "ui/password_box.h"
 #include "ui/qtbridge.h"
 
 // ---- TButton
@@ -144,7 +145,7 @@ TEdit::TEdit(TComponent* AOwner)
     SetBounds(0, 0, 121, 21);
     SetMaxLength(0);
     QObject::connect(edit_, &QLineEdit::textChanged, [this] {
-        held_.reset();
+        Release(held_);
         if (!IsLoading() && !showingPending_)
             Fire(OnChange);
     });
@@ -160,6 +161,8 @@ TEdit::~TEdit()
 {
     if (pending_)
         return *pending_;
+    if (Hides())
+        return SecretFromQString(edit_->text());
     // Kept in the code page between changes: a loop that reads the box at every step reads it
     // without converting the whole text each time.
     if (!held_)
@@ -174,21 +177,38 @@ TEdit::~TEdit()
 void TEdit::SetText(const ::Text& v)
 {
     if (!InHandler() || IsLoading()) {
-        pending_.reset();
+        Release(pending_);
         edit_->setText(ToQString(v));
-        NoteShownText(edit_, GetText());
+        NoteShownText(edit_, Reported(edit_->text().size()));
         return;
     }
     // What the box will hold: a character of code 0 ends what it shows.
-    const ::Text held = v.substr(0, v.find('\0'));
-    const bool changed = GetText() != held;
+    std::optional<::Text> held = v.substr(0, v.find('\0'));
+    const bool changed = GetText() != *held;
     const bool scheduled = pending_.has_value();
-    pending_ = held;
+    pending_ = *held;
     if (!scheduled)
         QTimer::singleShot(0, edit_, [this] { ShowPendingText(); });
-    NoteShownText(edit_, held);
+    NoteShownText(edit_, Hides() ? Reported(held->size()) : *held);
+    Release(held);
     if (changed)
         Fire(OnChange);
+}
+
+// A box that hides its text wipes every copy of it that it lets go, and tells a screen reader
+// only its mask.
+void TEdit::Release(std::optional<::Text>& text) const
+{
+    if (text && Hides())
+        Wipe(*text);
+    text.reset();
+}
+
+::Text TEdit::Reported(std::size_t length) const
+{
+    if (Hides())
+        return ::Text(length, passwordChar_[0]);
+    return GetText();
 }
 
 void TEdit::ShowPendingText() const
@@ -196,7 +216,7 @@ void TEdit::ShowPendingText() const
     if (!pending_)
         return;
     const QString shown = ToQString(*pending_);
-    pending_.reset();
+    Release(pending_);
     showingPending_ = true;
     edit_->setText(shown);
     showingPending_ = false;
@@ -243,6 +263,7 @@ void TEdit::SetPasswordChar(const ::Text& v)
         edit_->setStyle(nullptr);
         return;
     }
+    GuardPasswordBoxes();
     auto* style = new PasswordStyle(ToQString(passwordChar_).at(0));
     style->setParent(edit_);
     edit_->setStyle(style);
@@ -274,16 +295,17 @@ void TEdit::SetSelLength(Integer v)
     return FromQString(edit_->selectedText());
 }
 
+// A box that hides its text gives none of it to the clipboard.
 void TEdit::CopyToClipboard()
 {
     ShowPendingText();
-    if (edit_->hasSelectedText())
+    if (edit_->hasSelectedText() && !Hides())
         QGuiApplication::clipboard()->setText(edit_->selectedText());
 }
 
 void TEdit::CutToClipboard()
 {
-    if (!edit_->hasSelectedText())
+    if (!edit_->hasSelectedText() || Hides())
         return;
     CopyToClipboard();
     if (!edit_->isReadOnly())

@@ -75,6 +75,10 @@ class TEdit : public TControl {
     friend class EditFocus;
     QObject* focusFilter_ = nullptr;
     bool NamedByLabel() const override { return true; }
+    bool Hides() const { return !passwordChar_.empty(); }
+    void Release(std::optional<::Text>& text) const;
+    // What a screen reader is told the box shows, for a text of that many characters.
+    ::Text Reported(std::size_t length) const;
 
     QLineEdit* edit_;
     mutable std::optional<::Text> pending_;
