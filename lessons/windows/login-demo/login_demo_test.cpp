@@ -225,7 +225,7 @@ TEST_F(LoginDemoDamaged, NobodyGetsInAndTheReasonIsShown)
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_TRUE(boxes[0].error);
         EXPECT_NE(boxes[0].text.find("damaged"), std::string::npos) << boxes[0].text;
-        EXPECT_NE(boxes[0].text.find("--set-login"), std::string::npos) << boxes[0].text;
+        EXPECT_NE(boxes[0].text.find("login-demo-set-login"), std::string::npos) << boxes[0].text;
         EXPECT_EQ(Showing(), "log-in ");
         EXPECT_EQ(TextOf(form->edt_usr), "qzj");
     }

@@ -12,12 +12,13 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr std::string_view kOption = "--set-login";
+constexpr std::string_view kSystemOption = "--system";
 constexpr std::size_t kMaxPasswordBytes = 4096;
 
 // Echo is restored even when the teacher presses Ctrl+C at the prompt.
@@ -147,14 +148,20 @@ std::optional<std::string> ReadPassword(const std::string& name, std::string& er
 
 } // namespace
 
-int SetLoginFromCommandLine(int argc, char** argv)
+int SetLoginMain(int argc, char** argv)
 {
-    if (argc < 2 || !std::string_view(argv[1]).starts_with(kOption))
-        return -1;
-    if (argc != 3 || std::string_view(argv[1]) != kOption)
-        return Fail("usage: login-demo --set-login NAME   (the password is read from standard "
-                    "input)");
-    const std::string nameUtf8 = argv[2];
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const bool system = args.size() == 2 && args[1] == kSystemOption;
+    if (args.empty() || args.size() > 2 || (args.size() == 2 && !system) ||
+        args[0].starts_with("-"))
+        return Fail("usage: login-demo-set-login NAME [--system]   (the password is read from "
+                    "standard input; --system, as root, sets the pair of every learner who has "
+                    "none)");
+    const std::filesystem::path file =
+        system ? SystemLoginSettingsPaths().front() : LoginSettingsPath();
+    if (system && ::geteuid() != 0)
+        return Fail("only root may write " + file.string() + ": run it with sudo");
+    const std::string nameUtf8(args[0]);
     Text name;
     try {
         name = Cp1256FromUtf8(nameUtf8);
@@ -165,13 +172,13 @@ int SetLoginFromCommandLine(int argc, char** argv)
     std::optional<std::string> password = ReadPassword(nameUtf8, error);
     if (!password)
         return Fail(error);
-    const std::filesystem::path file = LoginSettingsPath();
-    const std::optional<Text> problem = SaveLoginSettings(file, name, *password);
+    const std::optional<Text> problem = SaveLoginSettings(file, name, *password, system);
     Wipe(*password);
     if (problem)
         return Fail(Utf8FromCp1256(*problem) + " Nothing was changed.");
-    std::printf("login-demo: the accepted user name is now \"%s\"; the new password is kept as a "
-                "salted hash in %s\n",
-                nameUtf8.c_str(), file.c_str());
+    std::printf("login-demo: the accepted user name %s is now \"%s\"; the new password is kept "
+                "as a salted hash in %s\n",
+                system ? "of every learner without a pair of their own" : "", nameUtf8.c_str(),
+                file.c_str());
     return 0;
 }
