@@ -5,12 +5,12 @@
 
 Tfrm_pass* frm_pass = nullptr;
 
-void Tfrm_pass::FormCreate(TObject* /*Sender*/)
+void Tfrm_pass::FormCreate(TObject* Sender)
 {
     Login = LoginSettings::Load();
 }
 
-void Tfrm_pass::btn_loginClick(TObject* /*Sender*/)
+void Tfrm_pass::btn_loginClick(TObject* Sender)
 {
     if (Login.Accepts(edt_usr->Text(), edt_pass->Text()))
         frm_welcome->Show();
@@ -19,7 +19,7 @@ void Tfrm_pass::btn_loginClick(TObject* /*Sender*/)
     frm_pass->Hide();
 }
 
-void Tfrm_pass::btn_exitClick(TObject* /*Sender*/)
+void Tfrm_pass::btn_exitClick(TObject* Sender)
 {
     frm_pass->Close();
 }
