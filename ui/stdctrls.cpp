@@ -184,15 +184,27 @@ void TEdit::SetText(const ::Text& v)
     }
     // What the box will hold: a character of code 0 ends what it shows.
     std::optional<::Text> held = v.substr(0, v.find('\0'));
-    const bool changed = GetText() != *held;
+    const bool changed = !Holds(*held);
     const bool scheduled = pending_.has_value();
-    pending_ = *held;
+    NoteShownText(edit_, Hides() ? Reported(held->size()) : *held);
+    Release(pending_);
+    pending_ = std::move(held);
     if (!scheduled)
         QTimer::singleShot(0, edit_, [this] { ShowPendingText(); });
-    NoteShownText(edit_, Hides() ? Reported(held->size()) : *held);
-    Release(held);
     if (changed)
         Fire(OnChange);
+}
+
+bool TEdit::Holds(const ::Text& text) const
+{
+    if (pending_)
+        return *pending_ == text;
+    if (!Hides())
+        return GetText() == text;
+    ::Text now = SecretFromQString(edit_->text());
+    const bool same = now == text;
+    Wipe(now);
+    return same;
 }
 
 // A box that hides its text wipes every copy of it that it lets go, and tells a screen reader

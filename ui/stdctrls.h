@@ -77,6 +77,7 @@ class TEdit : public TControl {
     bool NamedByLabel() const override { return true; }
     bool Hides() const { return !passwordChar_.empty(); }
     void Release(std::optional<::Text>& text) const;
+    bool Holds(const ::Text& text) const;
     // What a screen reader is told the box shows, for a text of that many characters.
     ::Text Reported(std::size_t length) const;
 
