@@ -46,10 +46,12 @@ install >"$cache/apt.log" 2>&1 || {
 } || { tail -n 30 "$cache/apt.log" >&2; fail "apt-get install failed"; }
 cp -a "$root/var/cache/apt/archives/." "$archives/" 2>/dev/null || true
 
-# One menu entry for each program the package holds, each valid, and the description valid.
+# One menu entry for each program the package holds, each valid, and the description valid. The
+# teacher's command-line tool beside login-demo has none.
 apps=$root/usr/share/applications
 mapfile -t entries < <(find "$apps" -name 'org.lessonsuite.lessons.*.desktop' | sort)
-mapfile -t programs < <(in_root dpkg -L lesson-suite | grep '^/usr/bin/.')
+mapfile -t programs < <(in_root dpkg -L lesson-suite | grep '^/usr/bin/.' |
+  grep -vx /usr/bin/login-demo-set-login)
 [ ${#entries[@]} -gt 0 ] && [ ${#entries[@]} -eq ${#programs[@]} ] ||
   fail "${#entries[@]} menu entries for ${#programs[@]} programs"
 desktop-file-validate "${entries[@]}" || fail "desktop-file-validate"
