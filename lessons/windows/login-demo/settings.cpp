@@ -19,8 +19,9 @@
 
 namespace {
 
-// The lesson's own pair, written on first start. This is the one place the clear password of
-// the lesson appears; only its salted hash ever reaches the file.
+// The lesson's own pair, written on first start (held in memory where nothing can be written).
+// This is the one place the clear password of the lesson appears; only its salted hash ever
+// reaches a file.
 constexpr std::string_view kLessonUserName = "qzj";
 constexpr std::string_view kLessonPassword = "vkw";
 
