@@ -435,10 +435,11 @@ void LoginDemo(const Reader& r)
     Check(inserted(pass).size() >= 8,
           "the password box sent " + std::to_string(inserted(pass).size()) + " inserted characters");
 
-    int leaks = 0, deletes = 0, carets = 0;
+    int leaks = 0, deletes = 0, carets = 0, selections = 0;
     for (const Atspi::Event& e : from(pass)) {
         deletes += e.member == "TextChanged" && e.detail == "delete";
         carets += e.member == "TextCaretMoved";
+        selections += e.member == "TextSelectionChanged";
         for (const QChar c : e.data + e.detail)
             if (QString::fromStdString(typed + "qzj").contains(c)) {
                 std::printf("     %s %s %d %d \"%s\"\n", Utf8(e.member).c_str(),
@@ -447,7 +448,8 @@ void LoginDemo(const Reader& r)
                 break;
             }
     }
-    Check(deletes > 0 && carets > 0, "deleting and moving the caret send events too");
+    Check(deletes > 0 && carets > 0 && selections > 0,
+          "deleting, moving the caret and selecting send events too");
     Check(leaks == 0, "no event of the password box carries a typed character (" +
                           std::to_string(leaks) + " did)");
     shows(pass, "***", "after a password came through the bus");
