@@ -179,14 +179,14 @@ void TEdit::SetText(const ::Text& v)
     if (!InHandler() || IsLoading()) {
         Release(pending_);
         edit_->setText(ToQString(v));
-        NoteShownText(edit_, Reported(edit_->text().size()));
+        NoteShownText(edit_, Hides() ? Mask(edit_->text().size()) : GetText());
         return;
     }
     // What the box will hold: a character of code 0 ends what it shows.
     std::optional<::Text> held = v.substr(0, v.find('\0'));
     const bool changed = !Holds(*held);
     const bool scheduled = pending_.has_value();
-    NoteShownText(edit_, Hides() ? Reported(held->size()) : *held);
+    NoteShownText(edit_, Hides() ? Mask(held->size()) : *held);
     Release(pending_);
     pending_ = std::move(held);
     if (!scheduled)
@@ -207,8 +207,7 @@ bool TEdit::Holds(const ::Text& text) const
     return same;
 }
 
-// A box that hides its text wipes every copy of it that it lets go, and tells a screen reader
-// only its mask.
+// A box that hides its text wipes every copy of it that it lets go.
 void TEdit::Release(std::optional<::Text>& text) const
 {
     if (text && Hides())
@@ -216,11 +215,9 @@ void TEdit::Release(std::optional<::Text>& text) const
     text.reset();
 }
 
-::Text TEdit::Reported(std::size_t length) const
+::Text TEdit::Mask(std::size_t length) const
 {
-    if (Hides())
-        return ::Text(length, passwordChar_[0]);
-    return GetText();
+    return ::Text(length, passwordChar_[0]);
 }
 
 void TEdit::ShowPendingText() const

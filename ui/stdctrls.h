@@ -78,8 +78,8 @@ class TEdit : public TControl {
     bool Hides() const { return !passwordChar_.empty(); }
     void Release(std::optional<::Text>& text) const;
     bool Holds(const ::Text& text) const;
-    // What a screen reader is told the box shows, for a text of that many characters.
-    ::Text Reported(std::size_t length) const;
+    // What a box that hides its text shows for that many characters.
+    ::Text Mask(std::size_t length) const;
 
     QLineEdit* edit_;
     mutable std::optional<::Text> pending_;
