@@ -268,9 +268,9 @@ void Atspi::RecordTextEvents() const
                                "TextAttributesChanged", "PropertyChange"})
         QDBusConnection(bus_).connect(QString(), QString(), "org.a11y.atspi.Event.Object", member,
                                       recorder_, SLOT(Arrived(QDBusMessage)));
-    for (const char* event : {"object:text-changed", "object:text-caret-moved",
-                              "object:text-selection-changed", "object:text-attributes-changed",
-                              "object:property-change"})
+    for (const char* event :
+         {"object:text-changed", "object:text-caret-moved", "object:text-selection-changed",
+          "object:text-attributes-changed", "object:property-change"})
         Call({"org.a11y.atspi.Registry", "/org/a11y/atspi/registry"}, "org.a11y.atspi.Registry",
              "RegisterEvent", {event});
 }

@@ -67,7 +67,7 @@ class Atspi {
         QString path;   // the object that sent it
         QString detail; // "insert", "delete", a property's name
         int detail1 = 0, detail2 = 0;
-        QString data;   // the event's value, as text where it holds one
+        QString data; // the event's value, as text where it holds one
     };
     std::vector<Event> RecordedEvents() const;
     // Every object below r, with its name, role and description, one a line: a failing check

@@ -388,8 +388,7 @@ void MouseDraw(const Reader& r)
 // typed into the same way, sends its letters, so the events are known to arrive.
 void LoginDemo(const Reader& r)
 {
-    const Ref user =
-        r.Expect("edt_usr", Q("اسم المستخدم"), kText, {kEnabled, kFocused, kEditable});
+    const Ref user = r.Expect("edt_usr", Q("اسم المستخدم"), kText, {kEnabled, kFocused, kEditable});
     const Ref pass = r.Expect("edt_pass", Q("كلمة المرور"), kPasswordText, {kEnabled, kEditable});
     if (pass.service.isEmpty() || user.service.isEmpty())
         return;
@@ -432,8 +431,9 @@ void LoginDemo(const Reader& r)
     shows(pass, "*", "after deleting");
     Check(r.SetText(pass, "qzj"), "the password box takes a password through the bus");
     WaitFor([&] { return inserted(pass).size() >= 8; }, 5000);
-    Check(inserted(pass).size() >= 8,
-          "the password box sent " + std::to_string(inserted(pass).size()) + " inserted characters");
+    Check(inserted(pass).size() >= 8, "the password box sent " +
+                                          std::to_string(inserted(pass).size()) +
+                                          " inserted characters");
 
     int leaks = 0, deletes = 0, carets = 0, selections = 0;
     for (const Atspi::Event& e : from(pass)) {

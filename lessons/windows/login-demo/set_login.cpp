@@ -12,9 +12,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 #include <termios.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 

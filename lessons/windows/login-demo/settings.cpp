@@ -71,16 +71,15 @@ Text NewPairHint(const SettingsFile& from)
 Text Damaged(const SettingsFile& from, std::size_t line, const std::string& what)
 {
     const std::string where = line == 0 ? "" : "line " + std::to_string(line) + ": ";
-    return "The log-in settings file " + FileText(from.file) + " is damaged (" +
-           WindowText(where) + WindowText(what) +
-           "). Nobody can log in until a teacher sets a new pair with " + NewPairHint(from) + ".";
+    return "The log-in settings file " + FileText(from.file) + " is damaged (" + WindowText(where) +
+           WindowText(what) + "). Nobody can log in until a teacher sets a new pair with " +
+           NewPairHint(from) + ".";
 }
 
 Text Refused(const SettingsFile& from, const std::string& why)
 {
-    return "The log-in settings file " + FileText(from.file) + " is refused: " +
-           WindowText(why) + ". Nobody can log in until a teacher sets a new pair with " +
-           NewPairHint(from) + ".";
+    return "The log-in settings file " + FileText(from.file) + " is refused: " + WindowText(why) +
+           ". Nobody can log in until a teacher sets a new pair with " + NewPairHint(from) + ".";
 }
 
 Text Unreadable(const SettingsFile& from, int err)
@@ -111,7 +110,6 @@ std::string Escape(const Text& name)
     }
     return out;
 }
-
 
 // Undoes Escape; any printable ASCII other than "%" and space may also stand for itself, as a
 // hand-edited file would have it.

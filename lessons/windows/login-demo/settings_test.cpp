@@ -112,8 +112,11 @@ TEST_F(LoginSettingsTest, ComparisonsAreExactByteForByte)
     const struct {
         Text name, password;
         bool accepted;
-    } pairs[] = {{"qzj", "vkw", true},  {"qzj", "vkx", false}, {"qzk", "vkw", false},
-                 {"vkw", "qzj", false}, {"", "", false}};
+    } pairs[] = {{"qzj", "vkw", true},
+                 {"qzj", "vkx", false},
+                 {"qzk", "vkw", false},
+                 {"vkw", "qzj", false},
+                 {"", "", false}};
     for (const auto& p : pairs)
         EXPECT_EQ(s.Accepts(p.name, p.password), p.accepted) << p.name << " / " << p.password;
 }
@@ -486,8 +489,7 @@ TEST_F(LoginSettingsTest, SetLoginWithSystemWritesTheClassroomsFile)
     const Outcome r = SetLogin({"Teacher", "--system"}, "chalk\n");
     if (geteuid() != 0) {
         EXPECT_EQ(r.code, 1);
-        EXPECT_NE(r.err.find("only root may write " + ClassroomFile().string()),
-                  std::string::npos)
+        EXPECT_NE(r.err.find("only root may write " + ClassroomFile().string()), std::string::npos)
             << r.err;
         EXPECT_FALSE(fs::exists(ClassroomFile()));
         return;
