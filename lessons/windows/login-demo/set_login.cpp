@@ -176,9 +176,9 @@ int SetLoginMain(int argc, char** argv)
     Wipe(*password);
     if (problem)
         return Fail(Utf8FromCp1256(*problem) + " Nothing was changed.");
-    std::printf("login-demo: the accepted user name %s is now \"%s\"; the new password is kept "
+    std::printf("login-demo: the accepted user name%s is now \"%s\"; the new password is kept "
                 "as a salted hash in %s\n",
-                system ? "of every learner without a pair of their own" : "", nameUtf8.c_str(),
+                system ? " of every learner without a pair of their own" : "", nameUtf8.c_str(),
                 file.c_str());
     return 0;
 }
