@@ -61,7 +61,10 @@ class NoEcho {
 // is taken. Nullopt at once at the end of input, or when the line is far too long.
 std::optional<std::string> ReadLine(bool& tooLong)
 {
+    // Room for the longest line, so that no shorter copy of the password is left behind in memory
+    // as the line grows.
     std::string line;
+    line.reserve(kMaxPasswordBytes + 1);
     bool any = false;
     for (;;) {
         char c = 0;
@@ -92,6 +95,25 @@ void Wipe(std::string& s)
     if (!s.empty())
         sodium_memzero(s.data(), s.size());
     s.clear();
+}
+
+// The password in Windows-1256, made in one buffer of its final size; nullopt when a character is
+// not in the code page (which is not named: a password must not be echoed, even in part).
+std::optional<std::string> SecretCp1256(const std::string& utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto step = cp1256_detail::DecodeUtf8(utf8, i);
+        const int b = step.size == 0 ? -1 : UnicodeToCp1256(step.code);
+        if (b < 0) {
+            Wipe(out);
+            return std::nullopt;
+        }
+        out += static_cast<char>(b);
+        i += step.size;
+    }
+    return out;
 }
 
 int Fail(const std::string& message)
@@ -134,16 +156,11 @@ std::optional<std::string> ReadPassword(const std::string& name, std::string& er
     }
     if (second)
         Wipe(*second);
-    try {
-        std::string bytes = Cp1256FromUtf8(*first);
-        Wipe(*first);
-        return bytes;
-    } catch (const std::invalid_argument&) {
-        // The exception names the character; a password must not be echoed, even in part.
-        Wipe(*first);
+    std::optional<std::string> bytes = SecretCp1256(*first);
+    Wipe(*first);
+    if (!bytes)
         error = "the password holds a character that Windows-1256 lacks";
-        return std::nullopt;
-    }
+    return bytes;
 }
 
 } // namespace
