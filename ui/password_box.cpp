@@ -80,7 +80,7 @@ QString PasswordMask(const QLineEdit* edit, qsizetype length)
     return QString(length, QChar(static_cast<char16_t>(mark)));
 }
 
-Text SecretFromQString(const QString& text)
+Text SecretFromQString(QString text)
 {
     // One byte for each UTF-16 unit: the code page lies in the Basic Multilingual Plane, and
     // the text is never reallocated while it grows.
@@ -91,6 +91,9 @@ Text SecretFromQString(const QString& text)
         if (b >= 0)
             out[static_cast<std::size_t>(i)] = static_cast<char>(b);
     }
+    // A copy made for us alone (a selection) is wiped; one the box still shares is its own.
+    if (text.isDetached() && !text.isEmpty())
+        ::explicit_bzero(text.data(), static_cast<std::size_t>(text.size()) * sizeof(QChar));
     return out;
 }
 

@@ -14,8 +14,9 @@ void GuardPasswordBoxes();
 // What a hiding box shows for LENGTH characters: its password character once for each.
 QString PasswordMask(const QLineEdit* edit, qsizetype length);
 
-// The box's text in the code page, converted without leaving copies behind in memory.
-Text SecretFromQString(const QString& text);
+// The box's text in the code page, converted without leaving copies behind in memory; TEXT is
+// wiped when nothing else shares it.
+Text SecretFromQString(QString text);
 
 // Overwrites the text's bytes, so that a password does not linger in freed memory.
 void Wipe(Text& text);

@@ -301,6 +301,8 @@ void TEdit::SetSelLength(Integer v)
 ::Text TEdit::SelText() const
 {
     ShowPendingText();
+    if (Hides())
+        return SecretFromQString(edit_->selectedText());
     return FromQString(edit_->selectedText());
 }
 

@@ -134,6 +134,7 @@ TEST_F(LoginDemo, ThePasswordBoxShowsAStarForEachCharacterAndNothingElse)
     // Copying or cutting the password gives the clipboard nothing.
     QGuiApplication::clipboard()->setText("before");
     form->edt_pass->SelectAll();
+    EXPECT_EQ(form->edt_pass->SelText(), "vkw"); // the program itself reads what is selected
     form->edt_pass->CopyToClipboard();
     form->edt_pass->CutToClipboard();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
