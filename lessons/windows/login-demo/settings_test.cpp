@@ -204,7 +204,8 @@ TEST_F(LoginSettingsTest, DamagedFilesLetNobodyInAndAreLeftAsTheyAre)
 // As ssh does with its keys: a file others may write, or a link in the file's place, is not read.
 TEST_F(LoginSettingsTest, UntrustedFilesLetNobodyInAndAreLeftAsTheyAre)
 {
-    const std::string good = (GoodHashLine(), Content());
+    ASSERT_TRUE(LoginSettings::Load().Loaded()); // the lesson's pair, as a first start writes it
+    const std::string good = Content();
     const fs::path elsewhere = root_ / "elsewhere.conf";
     std::ofstream(elsewhere) << "secret-of-another-file=1\n";
     const struct {
