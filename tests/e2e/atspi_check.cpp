@@ -440,8 +440,9 @@ void LoginDemo(const Reader& r)
         deletes += e.member == "TextChanged" && e.detail == "delete";
         carets += e.member == "TextCaretMoved";
         selections += e.member == "TextSelectionChanged";
+        // Only the box's mark may stand in an event's text.
         for (const QChar c : e.data)
-            if (QString::fromStdString(typed + "qzj").contains(c)) {
+            if (c != '*') {
                 std::printf("     %s %s %d %d \"%s\"\n", Utf8(e.member).c_str(),
                             Utf8(e.detail).c_str(), e.detail1, e.detail2, Utf8(e.data).c_str());
                 ++leaks;
