@@ -10,6 +10,7 @@
 
 #include "ui/controls.h"
 #include "ui/forms.h"
+#include "ui/password_box.h"
 #include "ui/qtbridge.h"
 #include "ui/stdctrls.h"
 
@@ -57,7 +58,6 @@ class AccessibleEdit : public QAccessibleWidget,
         return s;
     }
 
-    // The text: what the box shows, so a password box shows only its marks.
     QString text(int start, int end) const override { return Shown().mid(start, end - start); }
     int characterCount() const override { return int(Shown().size()); }
     QString attributes(int offset, int* start, int* end) const override
@@ -98,7 +98,7 @@ class AccessibleEdit : public QAccessibleWidget,
     // A character's place on the screen: the box's text area, its text aligned as it shows.
     QRect characterRect(int offset) const override
     {
-        const QString shown = Shown();
+        const QString shown = Edit()->displayText();
         if (offset < 0 || offset >= shown.size())
             return QRect();
         const QFontMetrics metrics(Edit()->font());
@@ -139,7 +139,14 @@ class AccessibleEdit : public QAccessibleWidget,
 
   private:
     QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
-    QString Shown() const { return Edit()->displayText(); }
+    // The text the box holds (a control character as itself, not as the space drawn for it);
+    // a password box only its mask.
+    QString Shown() const
+    {
+        if (Edit()->echoMode() == QLineEdit::Normal)
+            return Edit()->text();
+        return PasswordMask(Edit(), Edit()->text().size());
+    }
     QRect TextArea() const
     {
         QStyleOptionFrame option;

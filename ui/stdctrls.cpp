@@ -20,6 +20,7 @@
 #include "ui/announce.h"
 #include "ui/clipbrd.h"
 #include "ui/dispatch.h"
+#include "ui/password_box.h"
 #include "ui/qtbridge.h"
 
 // ---- TButton
@@ -196,7 +197,7 @@ TEdit::TEdit(TComponent* AOwner)
     SetBounds(0, 0, 121, 21);
     SetMaxLength(0);
     QObject::connect(edit_, &QLineEdit::textChanged, [this] {
-        held_.reset();
+        Release(held_);
         if (!IsLoading() && !showingPending_)
             Fire(OnChange);
     });
@@ -212,6 +213,8 @@ TEdit::~TEdit()
 {
     if (pending_)
         return *pending_;
+    if (Hides())
+        return SecretFromQString(edit_->text());
     // Kept in the code page between changes: a loop that reads the box at every step reads it
     // without converting the whole text each time.
     if (!held_)
@@ -226,21 +229,47 @@ TEdit::~TEdit()
 void TEdit::SetText(const ::Text& v)
 {
     if (!InHandler() || IsLoading()) {
-        pending_.reset();
+        Release(pending_);
         static_cast<EditBox*>(edit_)->Write(ToQString(v));
-        NoteShownText(edit_, GetText());
+        NoteShownText(edit_, Hides() ? Mask(edit_->text().size()) : GetText());
         return;
     }
     // What the box will hold: a character of code 0 ends what it shows.
-    const ::Text held = v.substr(0, v.find('\0'));
-    const bool changed = GetText() != held;
+    std::optional<::Text> held = v.substr(0, v.find('\0'));
+    const bool changed = !Holds(*held);
     const bool scheduled = pending_.has_value();
-    pending_ = held;
+    NoteShownText(edit_, Hides() ? Mask(held->size()) : *held);
+    Release(pending_);
+    pending_ = std::move(held);
     if (!scheduled)
         QTimer::singleShot(0, edit_, [this] { ShowPendingText(); });
-    NoteShownText(edit_, held);
     if (changed)
         Fire(OnChange);
+}
+
+bool TEdit::Holds(const ::Text& text) const
+{
+    if (pending_)
+        return *pending_ == text;
+    if (!Hides())
+        return GetText() == text;
+    ::Text now = SecretFromQString(edit_->text());
+    const bool same = now == text;
+    Wipe(now);
+    return same;
+}
+
+// A box that hides its text wipes every copy of it that it lets go.
+void TEdit::Release(std::optional<::Text>& text) const
+{
+    if (text && Hides())
+        Wipe(*text);
+    text.reset();
+}
+
+::Text TEdit::Mask(std::size_t length) const
+{
+    return ::Text(length, passwordChar_[0]);
 }
 
 void TEdit::ShowPendingText() const
@@ -248,7 +277,7 @@ void TEdit::ShowPendingText() const
     if (!pending_)
         return;
     const QString shown = ToQString(*pending_);
-    pending_.reset();
+    Release(pending_);
     showingPending_ = true;
     static_cast<EditBox*>(edit_)->Write(shown);
     showingPending_ = false;
@@ -295,6 +324,7 @@ void TEdit::SetPasswordChar(const ::Text& v)
         edit_->setStyle(nullptr);
         return;
     }
+    GuardPasswordBoxes();
     auto* style = new PasswordStyle(ToQString(passwordChar_).at(0));
     style->setParent(edit_);
     edit_->setStyle(style);
@@ -323,19 +353,22 @@ void TEdit::SetSelLength(Integer v)
 ::Text TEdit::SelText() const
 {
     ShowPendingText();
+    if (Hides())
+        return SecretFromQString(edit_->selectedText());
     return FromQString(edit_->selectedText());
 }
 
+// A box that hides its text gives none of it to the clipboard.
 void TEdit::CopyToClipboard()
 {
     ShowPendingText();
-    if (edit_->hasSelectedText())
+    if (edit_->hasSelectedText() && !Hides())
         QGuiApplication::clipboard()->setText(edit_->selectedText());
 }
 
 void TEdit::CutToClipboard()
 {
-    if (!edit_->hasSelectedText())
+    if (!edit_->hasSelectedText() || Hides())
         return;
     CopyToClipboard();
     if (!edit_->isReadOnly())

@@ -75,6 +75,11 @@ class TEdit : public TControl {
     friend class EditFocus;
     QObject* focusFilter_ = nullptr;
     bool NamedByLabel() const override { return true; }
+    bool Hides() const { return !passwordChar_.empty(); }
+    void Release(std::optional<::Text>& text) const;
+    bool Holds(const ::Text& text) const;
+    // What a box that hides its text shows for that many characters.
+    ::Text Mask(std::size_t length) const;
 
     QLineEdit* edit_;
     mutable std::optional<::Text> pending_;

@@ -32,6 +32,8 @@ for program in "$@"; do
       fail "no $icon at $size pixels"
   done
 done
+# The teacher's tool that sets login-demo's pair stands beside the programs, with no menu entry.
+[ -x "$root/usr/bin/login-demo-set-login" ] || fail "no /usr/bin/login-demo-set-login"
 count=$(find "$root/usr/share/applications" -name '*.desktop' | wc -l)
 [ "$count" -eq $# ] || fail "$count menu entries for $# programs"
 

@@ -68,11 +68,13 @@ for f in "${files[@]}"; do
 done
 [ "$checked" -gt 0 ] || fail "no program in the package"
 
-# One menu entry for each program the package holds, each valid, and the description valid.
+# One menu entry for each program the package holds, each valid, and the description valid. The
+# teacher's command-line tool beside login-demo has none.
 step "checking the menu entries and the description"
 apps=$root/usr/share/applications
 mapfile -t entries < <(find "$apps" -name 'org.lessonsuite.lessons.*.desktop' | sort)
-mapfile -t programs < <(printf '%s\n' "${files[@]}" | grep '^/usr/bin/.')
+mapfile -t programs < <(printf '%s\n' "${files[@]}" | grep '^/usr/bin/.' |
+  grep -vx /usr/bin/login-demo-set-login)
 [ ${#entries[@]} -gt 0 ] && [ ${#entries[@]} -eq ${#programs[@]} ] ||
   fail "${#entries[@]} menu entries for ${#programs[@]} programs"
 desktop-file-validate "${entries[@]}" || fail "desktop-file-validate"

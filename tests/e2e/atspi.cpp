@@ -238,6 +238,49 @@ void Atspi::FollowFocus() const
          "RegisterEvent", {"object:state-changed:focused"});
 }
 
+// Every text event and property change that reaches this client, with its value as text.
+class EventRecorder : public QObject {
+    Q_OBJECT
+  public:
+    std::vector<Atspi::Event> events;
+  public Q_SLOTS:
+    void Arrived(const QDBusMessage& m)
+    {
+        const QVariantList a = m.arguments();
+        Atspi::Event e;
+        e.member = m.member();
+        e.path = m.path();
+        e.detail = a.value(0).toString();
+        e.detail1 = a.value(1).toInt();
+        e.detail2 = a.value(2).toInt();
+        QVariant data = a.value(3).value<QDBusVariant>().variant();
+        e.data = data.typeId() == QMetaType::QString ? data.toString() : QString();
+        events.push_back(e);
+    }
+};
+
+void Atspi::RecordTextEvents() const
+{
+    if (recorder_)
+        return;
+    recorder_ = new EventRecorder;
+    for (const char* member : {"TextChanged", "TextCaretMoved", "TextSelectionChanged",
+                               "TextAttributesChanged", "PropertyChange"})
+        QDBusConnection(bus_).connect(QString(), QString(), "org.a11y.atspi.Event.Object", member,
+                                      recorder_, SLOT(Arrived(QDBusMessage)));
+    for (const char* event :
+         {"object:text-changed", "object:text-caret-moved", "object:text-selection-changed",
+          "object:text-attributes-changed", "object:property-change"})
+        Call({"org.a11y.atspi.Registry", "/org/a11y/atspi/registry"}, "org.a11y.atspi.Registry",
+             "RegisterEvent", {event});
+}
+
+std::vector<Atspi::Event> Atspi::RecordedEvents() const
+{
+    QCoreApplication::processEvents();
+    return recorder_ ? recorder_->events : std::vector<Event>{};
+}
+
 Ref Atspi::Focused() const
 {
     QCoreApplication::processEvents();

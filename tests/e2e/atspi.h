@@ -58,6 +58,18 @@ class Atspi {
     // the focus: a screen reader finds a context menu so, as it is no child of the application.
     void FollowFocus() const;
     Ref Focused() const;
+    // Asks the registry to send the text events of every object (text changed, caret moved,
+    // selection changed) and the property changes, and from then on keeps each one that comes:
+    // what any client of the bus could log.
+    void RecordTextEvents() const;
+    struct Event {
+        QString member; // TextChanged, TextCaretMoved, ...
+        QString path;   // the object that sent it
+        QString detail; // "insert", "delete", a property's name
+        int detail1 = 0, detail2 = 0;
+        QString data; // the event's value, as text where it holds one
+    };
+    std::vector<Event> RecordedEvents() const;
     // Every object below r, with its name, role and description, one a line: a failing check
     // shows what the bus holds.
     void Dump(const Ref& r, int depth = 0) const;
@@ -69,6 +81,7 @@ class Atspi {
   private:
     QDBusConnection bus_;
     mutable class FocusFollower* follower_ = nullptr;
+    mutable class EventRecorder* recorder_ = nullptr;
 };
 
 // Roles as AT-SPI numbers them.

@@ -10,6 +10,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <X11/extensions/XTest.h>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -143,9 +144,17 @@ class Reader {
         const QDBusMessage reply = atspi.Call(r, "org.a11y.atspi.Component", "GrabFocus");
         return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().value(0).toBool();
     }
-    void Key(const char* keysym) const
+    void Key(const char* keysym, bool shift = false) const
     {
-        PressKey(d_, XKeysymToKeycode(d_, XStringToKeysym(keysym)));
+        PressKey(d_, XKeysymToKeycode(d_, XStringToKeysym(keysym)), shift);
+    }
+    // Types Latin letters and digits key by key, capitals with Shift, as a user does.
+    void Type(const std::string& text) const
+    {
+        for (const char c : text) {
+            const char lower[2] = {static_cast<char>(std::tolower(c)), 0};
+            Key(lower, std::isupper(static_cast<unsigned char>(c)) != 0);
+        }
     }
     // The items of the menu bar, and of their menus, by caption.
     void ExpectMenuBar(const std::vector<QString>& want) const
@@ -374,17 +383,77 @@ void MouseDraw(const Reader& r)
     r.Expect("Btn_ClearAll", Q("مسح"), kPushButton, {kEnabled, kFocused});
 }
 
-// The password box is a password text and never shows what was typed into it.
+// The password box is a password text and never shows what was typed into it: not in its text,
+// and not in any event it sends while the user types, deletes and selects. The user name box,
+// typed into the same way, sends its letters, so the events are known to arrive.
 void LoginDemo(const Reader& r)
 {
-    r.Expect("edt_usr", Q("اسم المستخدم"), kText, {kEnabled, kFocused, kEditable});
+    const Ref user = r.Expect("edt_usr", Q("اسم المستخدم"), kText, {kEnabled, kFocused, kEditable});
     const Ref pass = r.Expect("edt_pass", Q("كلمة المرور"), kPasswordText, {kEnabled, kEditable});
-    if (pass.service.isEmpty())
+    if (pass.service.isEmpty() || user.service.isEmpty())
         return;
-    Check(r.SetText(pass, "qzj"), "the password box takes a password");
-    const QString text = r.atspi.Text(pass);
-    Check(!text.contains("qzj") && !text.contains('q'),
-          "the password box shows \"" + Utf8(text) + "\", not the password");
+    r.atspi.RecordTextEvents();
+    const auto from = [&](const Ref& box) {
+        std::vector<Atspi::Event> out;
+        for (const Atspi::Event& e : r.atspi.RecordedEvents())
+            if (e.path == box.path)
+                out.push_back(e);
+        return out;
+    };
+    const auto inserted = [&](const Ref& box) {
+        QString all;
+        for (const Atspi::Event& e : from(box))
+            if (e.member == "TextChanged" && e.detail == "insert")
+                all += e.data;
+        return all;
+    };
+
+    // Waits for the box to show WANT, then checks it.
+    const auto shows = [&](const Ref& box, const QString& want, const std::string& when) {
+        WaitFor([&] { return r.atspi.Text(box) == want; }, 5000);
+        const QString got = r.atspi.Text(box);
+        Check(got == want, "the box shows \"" + Utf8(got) + "\" " + when);
+    };
+
+    r.Type("qzj");
+    WaitFor([&] { return inserted(user) == "qzj"; }, 5000);
+    Check(inserted(user) == "qzj",
+          "typing into the user name box sends \"" + Utf8(inserted(user)) + "\"");
+
+    const std::string typed = "Zq9pw";
+    Check(r.Focus(pass), "edt_pass takes the focus");
+    r.Type(typed);
+    shows(pass, "*****", "after typing");
+    r.Key("BackSpace");
+    r.Key("Left");
+    r.Key("Home", true); // selects what stands before the caret
+    r.Key("Delete");
+    shows(pass, "*", "after deleting");
+    Check(r.SetText(pass, "qzj"), "the password box takes a password through the bus");
+    WaitFor([&] { return inserted(pass).size() >= 8; }, 5000);
+    Check(inserted(pass).size() >= 8, "the password box sent " +
+                                          std::to_string(inserted(pass).size()) +
+                                          " inserted characters");
+
+    int leaks = 0, deletes = 0, carets = 0, selections = 0;
+    for (const Atspi::Event& e : from(pass)) {
+        deletes += e.member == "TextChanged" && e.detail == "delete";
+        carets += e.member == "TextCaretMoved";
+        selections += e.member == "TextSelectionChanged";
+        // Only the box's mark may stand in an event's text.
+        for (const QChar c : e.data)
+            if (c != '*') {
+                std::printf("     %s %s %d %d \"%s\"\n", Utf8(e.member).c_str(),
+                            Utf8(e.detail).c_str(), e.detail1, e.detail2, Utf8(e.data).c_str());
+                ++leaks;
+                break;
+            }
+    }
+    Check(deletes > 0 && carets > 0 && selections > 0,
+          "deleting, moving the caret and selecting send events too");
+    Check(leaks == 0, "no event of the password box carries a typed character (" +
+                          std::to_string(leaks) + " did)");
+    shows(pass, "***", "after a password came through the bus");
 }
 
 // The child window's shapes, the main menu and the context menu by their captions; the menu's

@@ -117,14 +117,14 @@ TEST_F(ScreenReader, BoxesAreNamedByTheLabelThatDescribesThem)
 }
 
 // A screen reader reads a box by its runs of text attributes: the whole text is one run, so that
-// nothing of it (a one-character "0") is lost; the text is what the box shows, and it can be
-// edited through the reader.
+// nothing of it (a one-character "0") is lost; the text is what the box holds (a control character
+// as itself, not as the space drawn for it), and it can be edited through the reader.
 TEST_F(ScreenReader, AnEditBoxReadsAsOneRunOfItsWholeText)
 {
     struct Case {
         const char* text;
         int length;
-    } cases[] = {{"0", 1}, {"", 0}, {"سعدون 12", 8}};
+    } cases[] = {{"0", 1}, {"", 0}, {"\x05", 1}, {"سعدون 12", 8}};
     for (const Case& c : cases) {
         form->Edt_Plain->SetText(T(c.text));
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(form->Edt_Plain->Widget());

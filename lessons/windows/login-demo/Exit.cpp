@@ -4,12 +4,12 @@
 
 Tfrm_error* frm_error = nullptr;
 
-void Tfrm_error::btn_exitClick(TObject* /*Sender*/)
+void Tfrm_error::btn_exitClick(TObject* Sender)
 {
     frm_pass->Close();
 }
 
-void Tfrm_error::btn_againClick(TObject* /*Sender*/)
+void Tfrm_error::btn_againClick(TObject* Sender)
 {
     // The log-in window must be visible before its box can take the focus.
     frm_pass->Show();
@@ -19,8 +19,8 @@ void Tfrm_error::btn_againClick(TObject* /*Sender*/)
     frm_error->Hide();
 }
 
-// As in the welcome window: its close box ends the program.
-void Tfrm_error::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/)
+// The log-in window is hidden now, so the close box ends the program as "خروج" does.
+void Tfrm_error::FormClose(TObject* Sender, TCloseAction& Action)
 {
     frm_pass->Close();
 }

@@ -4,14 +4,13 @@
 
 Tfrm_welcome* frm_welcome = nullptr;
 
-void Tfrm_welcome::btn_exitClick(TObject* /*Sender*/)
+void Tfrm_welcome::btn_exitClick(TObject* Sender)
 {
     frm_pass->Close();
 }
 
-// The log-in window is hidden while this one shows: its close box ends the program like
-// "خروج", so that no program runs on with no window to be seen.
-void Tfrm_welcome::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/)
+// The log-in window is hidden now, so the close box ends the program as "خروج" does.
+void Tfrm_welcome::FormClose(TObject* Sender, TCloseAction& Action)
 {
     frm_pass->Close();
 }

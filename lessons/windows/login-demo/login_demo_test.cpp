@@ -1,10 +1,13 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/prctl.h>
 
 #include "Exit.h"
 #include "Pass.h"
@@ -22,7 +25,9 @@ class LoginDemo : public LessonTest<Tfrm_pass> {
         config_ = fs::temp_directory_path() / ("login-demo-test-" + std::to_string(::getpid()));
         fs::remove_all(config_);
         fs::create_directories(config_);
-        setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
+        // Nothing can be made in /proc, not even by root.
+        setenv("XDG_CONFIG_HOME", unwritable_ ? "/proc" : config_.c_str(), 1);
+        setenv("XDG_CONFIG_DIRS", (config_ / "classroom").c_str(), 1);
         if (!fileText_.empty()) {
             fs::create_directories(config_ / "lesson-suite");
             std::ofstream(SettingsFile()) << fileText_;
@@ -56,6 +61,7 @@ class LoginDemo : public LessonTest<Tfrm_pass> {
     }
 
     std::string fileText_;
+    bool unwritable_ = false;
 
   private:
     fs::path config_;
@@ -125,6 +131,16 @@ TEST_F(LoginDemo, ThePasswordBoxShowsAStarForEachCharacterAndNothingElse)
     // The user name box shows what it holds.
     Type(form->edt_usr, "qzj");
     EXPECT_EQ(static_cast<QLineEdit*>(form->edt_usr->Widget())->displayText(), "qzj");
+    // Copying or cutting the password gives the clipboard nothing.
+    QGuiApplication::clipboard()->setText("before");
+    form->edt_pass->SelectAll();
+    EXPECT_EQ(form->edt_pass->SelText(), "vkw"); // the program itself reads what is selected
+    form->edt_pass->CopyToClipboard();
+    form->edt_pass->CutToClipboard();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+    EXPECT_EQ(TextOf(form->edt_pass), "vkw");
+    // While a password box exists, no crash core is written.
+    EXPECT_EQ(prctl(PR_GET_DUMPABLE), 0);
 }
 
 // "Andalus" is missing here and its stand-in has wider letters: the big captions keep the widths
@@ -225,8 +241,25 @@ TEST_F(LoginDemoDamaged, NobodyGetsInAndTheReasonIsShown)
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_TRUE(boxes[0].error);
         EXPECT_NE(boxes[0].text.find("damaged"), std::string::npos) << boxes[0].text;
-        EXPECT_NE(boxes[0].text.find("--set-login"), std::string::npos) << boxes[0].text;
+        EXPECT_NE(boxes[0].text.find("login-demo-set-login"), std::string::npos) << boxes[0].text;
         EXPECT_EQ(Showing(), "log-in ");
         EXPECT_EQ(TextOf(form->edt_usr), "qzj");
     }
+}
+
+// Where no settings file can be made, the lesson's own pair still lets the learner in.
+class LoginDemoUnwritable : public LoginDemo {
+  protected:
+    void SetUp() override
+    {
+        unwritable_ = true;
+        LoginDemo::SetUp();
+    }
+};
+
+TEST_F(LoginDemoUnwritable, TheLessonsPairStillLetsTheLearnerIn)
+{
+    const auto boxes = AnswerBoxes([&] { LogIn("qzj", "vkw"); });
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(Showing(), "welcome ");
 }

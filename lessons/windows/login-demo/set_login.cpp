@@ -14,10 +14,11 @@
 #include <string_view>
 #include <termios.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-constexpr std::string_view kOption = "--set-login";
+constexpr std::string_view kSystemOption = "--system";
 constexpr std::size_t kMaxPasswordBytes = 4096;
 
 // Echo is restored even when the teacher presses Ctrl+C at the prompt.
@@ -60,7 +61,10 @@ class NoEcho {
 // is taken. Nullopt at once at the end of input, or when the line is far too long.
 std::optional<std::string> ReadLine(bool& tooLong)
 {
+    // Room for the longest line, so that no shorter copy of the password is left behind in memory
+    // as the line grows.
     std::string line;
+    line.reserve(kMaxPasswordBytes + 1);
     bool any = false;
     for (;;) {
         char c = 0;
@@ -91,6 +95,25 @@ void Wipe(std::string& s)
     if (!s.empty())
         sodium_memzero(s.data(), s.size());
     s.clear();
+}
+
+// The password in Windows-1256, made in one buffer of its final size; nullopt when a character is
+// not in the code page (which is not named: a password must not be echoed, even in part).
+std::optional<std::string> SecretCp1256(const std::string& utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto step = cp1256_detail::DecodeUtf8(utf8, i);
+        const int b = step.size == 0 ? -1 : UnicodeToCp1256(step.code);
+        if (b < 0) {
+            Wipe(out);
+            return std::nullopt;
+        }
+        out += static_cast<char>(b);
+        i += step.size;
+    }
+    return out;
 }
 
 int Fail(const std::string& message)
@@ -133,28 +156,29 @@ std::optional<std::string> ReadPassword(const std::string& name, std::string& er
     }
     if (second)
         Wipe(*second);
-    try {
-        std::string bytes = Cp1256FromUtf8(*first);
-        Wipe(*first);
-        return bytes;
-    } catch (const std::invalid_argument&) {
-        // The exception names the character; a password must not be echoed, even in part.
-        Wipe(*first);
+    std::optional<std::string> bytes = SecretCp1256(*first);
+    Wipe(*first);
+    if (!bytes)
         error = "the password holds a character that Windows-1256 lacks";
-        return std::nullopt;
-    }
+    return bytes;
 }
 
 } // namespace
 
-int SetLoginFromCommandLine(int argc, char** argv)
+int SetLoginMain(int argc, char** argv)
 {
-    if (argc < 2 || !std::string_view(argv[1]).starts_with(kOption))
-        return -1;
-    if (argc != 3 || std::string_view(argv[1]) != kOption)
-        return Fail("usage: login-demo --set-login NAME   (the password is read from standard "
-                    "input)");
-    const std::string nameUtf8 = argv[2];
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const bool system = args.size() == 2 && args[1] == kSystemOption;
+    if (args.empty() || args.size() > 2 || (args.size() == 2 && !system) ||
+        args[0].starts_with("-"))
+        return Fail("usage: login-demo-set-login NAME [--system]   (the password is read from "
+                    "standard input; --system, as root, sets the pair of every learner who has "
+                    "none)");
+    const std::filesystem::path file =
+        system ? SystemLoginSettingsPaths().front() : LoginSettingsPath();
+    if (system && ::geteuid() != 0)
+        return Fail("only root may write " + file.string() + ": run it with sudo");
+    const std::string nameUtf8(args[0]);
     Text name;
     try {
         name = Cp1256FromUtf8(nameUtf8);
@@ -165,13 +189,13 @@ int SetLoginFromCommandLine(int argc, char** argv)
     std::optional<std::string> password = ReadPassword(nameUtf8, error);
     if (!password)
         return Fail(error);
-    const std::filesystem::path file = LoginSettingsPath();
-    const std::optional<Text> problem = SaveLoginSettings(file, name, *password);
+    const std::optional<Text> problem = SaveLoginSettings(file, name, *password, system);
     Wipe(*password);
     if (problem)
         return Fail(Utf8FromCp1256(*problem) + " Nothing was changed.");
-    std::printf("login-demo: the accepted user name is now \"%s\"; the new password is kept as a "
-                "salted hash in %s\n",
-                nameUtf8.c_str(), file.c_str());
+    std::printf("login-demo: the accepted user name%s is now \"%s\"; the new password is kept "
+                "as a salted hash in %s\n",
+                system ? " of every learner without a pair of their own" : "", nameUtf8.c_str(),
+                file.c_str());
     return 0;
 }

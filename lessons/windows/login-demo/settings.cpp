@@ -2,11 +2,13 @@
 
 #include "runtime/convert.h"
 #include "runtime/cp1256.h"
+#include "runtime/errors.h"
 
 #include <sodium.h>
 
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -17,8 +19,9 @@
 
 namespace {
 
-// The lesson's own pair, written on first start. This is the one place the clear password of
-// the lesson appears; only its salted hash ever reaches the file.
+// The lesson's own pair, written on first start (held in memory where nothing can be written).
+// This is the one place the clear password of the lesson appears; only its salted hash ever
+// reaches a file.
 constexpr std::string_view kLessonUserName = "qzj";
 constexpr std::string_view kLessonPassword = "vkw";
 
@@ -53,18 +56,35 @@ Text FileText(const std::filesystem::path& file)
     return WindowText(file.string());
 }
 
-Text Damaged(const std::filesystem::path& file, std::size_t line, const std::string& what)
+// A settings file being read: the learner's own, or the classroom's.
+struct SettingsFile {
+    const std::filesystem::path& file;
+    bool system;
+};
+
+Text NewPairHint(const SettingsFile& from)
 {
-    const std::string where = line == 0 ? "" : "line " + std::to_string(line) + ": ";
-    return "The log-in settings file " + FileText(file) + " is damaged (" + WindowText(where) +
-           WindowText(what) +
-           "). Nobody can log in until a teacher sets a new pair with "
-           "\"login-demo --set-login NAME\".";
+    return from.system ? "\"sudo login-demo-set-login NAME --system\""
+                       : "\"login-demo-set-login NAME\"";
 }
 
-Text Unreadable(const std::filesystem::path& file, int err)
+Text Damaged(const SettingsFile& from, std::size_t line, const std::string& what)
 {
-    return "The log-in settings file " + FileText(file) +
+    const std::string where = line == 0 ? "" : "line " + std::to_string(line) + ": ";
+    return "The log-in settings file " + FileText(from.file) + " is damaged (" + WindowText(where) +
+           WindowText(what) + "). Nobody can log in until a teacher sets a new pair with " +
+           NewPairHint(from) + ".";
+}
+
+Text Refused(const SettingsFile& from, const std::string& why)
+{
+    return "The log-in settings file " + FileText(from.file) + " is refused: " + WindowText(why) +
+           ". Nobody can log in until a teacher sets a new pair with " + NewPairHint(from) + ".";
+}
+
+Text Unreadable(const SettingsFile& from, int err)
+{
+    return "The log-in settings file " + FileText(from.file) +
            " cannot be read: " + WindowText(std::strerror(err)) + ". Nobody can log in.";
 }
 
@@ -90,7 +110,6 @@ std::string Escape(const Text& name)
     }
     return out;
 }
-
 
 // Undoes Escape; any printable ASCII other than "%" and space may also stand for itself, as a
 // hand-edited file would have it.
@@ -173,7 +192,7 @@ std::string_view Trim(std::string_view s)
 }
 
 // Reads the lines of the file; returns the error message, empty when all is well.
-Text Parse(const std::filesystem::path& file, std::string_view content, Parsed& out)
+Text Parse(const SettingsFile& file, std::string_view content, Parsed& out)
 {
     std::size_t lineNo = 0;
     while (!content.empty()) {
@@ -215,28 +234,49 @@ Text Parse(const std::filesystem::path& file, std::string_view content, Parsed& 
     return {};
 }
 
-// The whole content of FILE; ERR is set (and nothing returned) when it cannot be read.
-std::optional<std::string> ReadSmallFile(const std::filesystem::path& file, int& err, Text& message)
+// Why a file that FROM's owner is to keep may not be trusted, or nullopt when it may.
+std::optional<std::string> Untrusted(const SettingsFile& from, const struct stat& st)
 {
-    // O_NONBLOCK: a FIFO in the file's place must not hold the program at start.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const uid_t owner = from.system ? 0 : ::geteuid();
+    if (st.st_uid != owner)
+        return "it belongs to user " + std::to_string(st.st_uid) + ", not to " +
+               (from.system ? std::string("root") : "the user " + std::to_string(owner));
+    if (st.st_mode & (S_IWGRP | S_IWOTH)) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+        return std::string("others may write it (mode ") + mode + ")";
+    }
+    return std::nullopt;
+}
+
+// The whole content of the file; ERR is set (and nothing returned) when it cannot be read,
+// ENOENT when there is none.
+std::optional<std::string> ReadSmallFile(const SettingsFile& from, int& err, Text& message)
+{
+    // O_NONBLOCK: a FIFO in the file's place must not hold the program at start. O_NOFOLLOW: a
+    // link in its place could show another file's first line in the error box.
+    const int fd = ::open(from.file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
         err = errno;
-        message = Unreadable(file, err);
+        message = err == ELOOP ? Refused(from, "it is a symbolic link, which is not followed")
+                               : Unreadable(from, err);
         return std::nullopt;
     }
     struct stat st {};
     std::string content;
     if (::fstat(fd, &st) != 0) {
         err = errno;
-        message = Unreadable(file, err);
+        message = Unreadable(from, err);
     } else if (!S_ISREG(st.st_mode)) {
         err = EINVAL;
-        message = "The log-in settings file " + FileText(file) +
+        message = "The log-in settings file " + FileText(from.file) +
                   " is not a regular file. Nobody can log in.";
+    } else if (const auto why = Untrusted(from, st)) {
+        err = EPERM;
+        message = Refused(from, *why);
     } else if (st.st_size > static_cast<off_t>(kMaxFileSize)) {
         err = EFBIG;
-        message = Damaged(file, 0, "the file is far too large");
+        message = Damaged(from, 0, "the file is far too large");
     } else {
         char buf[4096];
         for (;;) {
@@ -245,7 +285,7 @@ std::optional<std::string> ReadSmallFile(const std::filesystem::path& file, int&
                 continue;
             if (n < 0) {
                 err = errno;
-                message = Unreadable(file, err);
+                message = Unreadable(from, err);
                 break;
             }
             if (n == 0)
@@ -253,7 +293,7 @@ std::optional<std::string> ReadSmallFile(const std::filesystem::path& file, int&
             content.append(buf, static_cast<std::size_t>(n));
             if (content.size() > kMaxFileSize) {
                 err = EFBIG;
-                message = Damaged(file, 0, "the file is far too large");
+                message = Damaged(from, 0, "the file is far too large");
                 break;
             }
         }
@@ -264,7 +304,7 @@ std::optional<std::string> ReadSmallFile(const std::filesystem::path& file, int&
     return content;
 }
 
-bool MakeFolder(const std::filesystem::path& dir, int& err)
+bool MakeFolder(const std::filesystem::path& dir, mode_t mode, int& err)
 {
     if (dir.empty() || dir == dir.root_path())
         return true;
@@ -275,9 +315,9 @@ bool MakeFolder(const std::filesystem::path& dir, int& err)
         err = ENOTDIR;
         return false;
     }
-    if (!MakeFolder(dir.parent_path(), err))
+    if (!MakeFolder(dir.parent_path(), mode, err))
         return false;
-    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
+    if (::mkdir(dir.c_str(), mode) != 0 && errno != EEXIST) {
         err = errno;
         return false;
     }
@@ -300,10 +340,10 @@ bool WriteAll(int fd, std::string_view data)
 // Writes CONTENT to FILE whole or not at all. With REPLACE false an existing FILE is kept (a
 // first start never overwrites a pair that was set meanwhile); EEXIST then says so.
 bool WriteAtomically(const std::filesystem::path& file, const std::string& content, bool replace,
-                     int& err)
+                     bool system, int& err)
 {
     const std::filesystem::path dir = file.parent_path();
-    if (!MakeFolder(dir, err))
+    if (!MakeFolder(dir, system ? 0755 : 0700, err))
         return false;
     std::string tmp = (dir / ("." + file.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
@@ -311,7 +351,7 @@ bool WriteAtomically(const std::filesystem::path& file, const std::string& conte
         err = errno;
         return false;
     }
-    bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, content) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, system ? 0644 : 0600) == 0 && WriteAll(fd, content) && ::fsync(fd) == 0;
     if (!ok)
         err = errno;
     if (::close(fd) != 0 && ok) {
@@ -355,19 +395,20 @@ std::string FileContent(const Text& name, const std::string& hash)
            "as %XX.\n"
            "# password-hash: Argon2id (libsodium crypto_pwhash_str); the password itself is not "
            "kept.\n"
-           "# A teacher sets another pair with: login-demo --set-login NAME\n"
-           "# (the new password is read from standard input).\n" +
+           "# A teacher sets another pair with: login-demo-set-login NAME (add --system, as root,\n"
+           "# for the pair of every learner who has none); the password is read from standard "
+           "input.\n" +
            std::string(kUserKey) + "=" + Escape(name) + "\n" + std::string(kHashKey) + "=" + hash +
            "\n";
 }
 
 std::optional<Text> WriteSettings(const std::filesystem::path& file, const Text& name,
-                                  const Text& password, bool replace, int& err)
+                                  const Text& password, bool replace, bool system, int& err)
 {
     std::string hash;
     if (auto problem = HashPassword(password, hash))
         return problem;
-    if (!WriteAtomically(file, FileContent(name, hash), replace, err)) {
+    if (!WriteAtomically(file, FileContent(name, hash), replace, system, err)) {
         if (!replace && err == EEXIST)
             return Text(); // someone else's file stands there now: not a failure
         return "The log-in settings file " + FileText(file) +
@@ -408,50 +449,117 @@ std::filesystem::path LoginSettingsPath()
     return base / "lesson-suite" / "login-demo.conf";
 }
 
+std::vector<std::filesystem::path> SystemLoginSettingsPaths()
+{
+    std::vector<std::filesystem::path> out;
+    const char* dirs = std::getenv("XDG_CONFIG_DIRS");
+    std::string_view list = dirs && dirs[0] ? dirs : "/etc/xdg";
+    while (!list.empty()) {
+        const std::size_t colon = list.find(':');
+        const std::string_view dir = list.substr(0, colon);
+        list.remove_prefix(colon == std::string_view::npos ? list.size() : colon + 1);
+        // Relative entries are to be ignored, as for XDG_CONFIG_HOME.
+        if (!dir.empty() && dir.front() == '/')
+            out.push_back(std::filesystem::path(dir) / "lesson-suite" / "login-demo.conf");
+    }
+    if (out.empty())
+        out.push_back("/etc/xdg/lesson-suite/login-demo.conf");
+    return out;
+}
+
 LoginSettings LoginSettings::Load()
 {
     const std::filesystem::path file = LoginSettingsPath();
-    if (file.empty()) {
-        LoginSettings s;
-        s.error_ = "The log-in settings cannot be found: neither XDG_CONFIG_HOME nor a home "
-                   "folder is known. Nobody can log in.";
-        return s;
-    }
-    return LoadFrom(file);
+    if (!file.empty())
+        if (auto own = Read(file, false))
+            return *own;
+    for (const std::filesystem::path& classroom : SystemLoginSettingsPaths())
+        if (auto shared = Read(classroom, true))
+            return *shared;
+    if (file.empty())
+        return LessonPairInMemory("The log-in settings have no place: neither XDG_CONFIG_HOME "
+                                  "nor a home folder is known.");
+    return FirstStart(file);
 }
 
 LoginSettings LoginSettings::LoadFrom(const std::filesystem::path& file)
+{
+    if (auto own = Read(file, false))
+        return *own;
+    return FirstStart(file);
+}
+
+// Nullopt when there is no such file; otherwise the pair it holds, or why nobody can log in.
+std::optional<LoginSettings> LoginSettings::Read(const std::filesystem::path& file, bool system)
 {
     LoginSettings s;
     if (sodium_init() < 0) {
         s.error_ = "The password hashing library could not be started. Nobody can log in.";
         return s;
     }
+    const SettingsFile from{file, system};
     int err = 0;
-    std::optional<std::string> content = ReadSmallFile(file, err, s.error_);
-    if (!content && err == ENOENT) {
-        // First start: the lesson's pair. A file that another start wrote meanwhile is kept.
-        int werr = 0;
-        const auto problem =
-            WriteSettings(file, Text(kLessonUserName), Text(kLessonPassword), false, werr);
-        if (problem && !problem->empty()) {
-            s.error_ = *problem + " Nobody can log in.";
-            return s;
-        }
-        s.error_.clear();
-        content = ReadSmallFile(file, err, s.error_);
-    }
+    const std::optional<std::string> content = ReadSmallFile(from, err, s.error_);
+    if (!content && err == ENOENT)
+        return std::nullopt;
     if (!content)
         return s;
     Parsed parsed;
-    s.error_ = Parse(file, *content, parsed);
-    if (!s.Loaded())
-        return s;
-    crypto_generichash(s.userDigest_.data(), s.userDigest_.size(),
-                       reinterpret_cast<const unsigned char*>(parsed.user->data()),
-                       parsed.user->size(), nullptr, 0);
-    s.passwordHash_ = std::move(*parsed.hash);
+    s.error_ = Parse(from, *content, parsed);
+    if (s.Loaded()) {
+        s.Accept(*parsed.user, std::move(*parsed.hash));
+        s.source_ = file;
+    }
     return s;
+}
+
+// No file at all: the learner's file gets the lesson's pair. A file that another start wrote
+// meanwhile is kept.
+LoginSettings LoginSettings::FirstStart(const std::filesystem::path& file)
+{
+    int err = 0;
+    const auto problem =
+        WriteSettings(file, Text(kLessonUserName), Text(kLessonPassword), false, false, err);
+    if (problem && !problem->empty())
+        return LessonPairInMemory(*problem);
+    if (auto written = Read(file, false))
+        return *written;
+    return LessonPairInMemory("The log-in settings file " + FileText(file) + " vanished.");
+}
+
+// Where no file can be written (a read-only home, no home at all), the lesson still works.
+LoginSettings LoginSettings::LessonPairInMemory(const Text& why)
+{
+    std::fprintf(stderr, "login-demo: %s The lesson's own pair holds for this run only.\n",
+                 Utf8FromCp1256(why).c_str());
+    LoginSettings s;
+    std::string hash;
+    if (const auto problem = HashPassword(Text(kLessonPassword), hash)) {
+        s.error_ = *problem + " Nobody can log in.";
+        return s;
+    }
+    s.Accept(Text(kLessonUserName), std::move(hash));
+    return s;
+}
+
+void LoginSettings::Accept(const Text& userName, std::string passwordHash)
+{
+    crypto_generichash(userDigest_.data(), userDigest_.size(),
+                       reinterpret_cast<const unsigned char*>(userName.data()), userName.size(),
+                       nullptr, 0);
+    passwordHash_ = std::move(passwordHash);
+}
+
+bool LoginSettings::Accepts(const Text& userName, Text password) const
+{
+    if (!Loaded()) {
+        sodium_memzero(password.data(), password.size());
+        throw Exception(error_);
+    }
+    const bool nameOk = UserNameMatches(userName);
+    const bool passwordOk = PasswordMatches(password);
+    sodium_memzero(password.data(), password.size());
+    return nameOk && passwordOk;
 }
 
 bool LoginSettings::UserNameMatches(const Text& typed) const
@@ -476,15 +584,15 @@ bool LoginSettings::PasswordMatches(const Text& typed) const
 }
 
 std::optional<Text> SaveLoginSettings(const std::filesystem::path& file, const Text& name,
-                                      const Text& password)
+                                      const Text& password, bool system)
 {
     if (file.empty())
-        return Text("The log-in settings cannot be found: neither XDG_CONFIG_HOME nor a home "
+        return Text("The log-in settings have no place: neither XDG_CONFIG_HOME nor a home "
                     "folder is known.");
     if (const auto problem = Untypeable(name, "user name"))
         return problem;
     if (const auto problem = Untypeable(password, "password"))
         return problem;
     int err = 0;
-    return WriteSettings(file, name, password, true, err);
+    return WriteSettings(file, name, password, true, system, err);
 }

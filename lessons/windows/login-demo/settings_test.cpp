@@ -2,12 +2,14 @@
 #include "settings.h"
 
 #include "runtime/cp1256.h"
+#include "runtime/errors.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -27,15 +29,18 @@ class LoginSettingsTest : public ::testing::Test {
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         root_ = tmpl;
         setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+        setenv("XDG_CONFIG_DIRS", ("relative/is/ignored:" + (root_ / "etc").string()).c_str(), 1);
     }
     void TearDown() override
     {
         unsetenv("XDG_CONFIG_HOME");
+        unsetenv("XDG_CONFIG_DIRS");
         fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(root_);
     }
 
     static fs::path File() { return LoginSettingsPath(); }
+    fs::path ClassroomFile() const { return root_ / "etc" / "lesson-suite" / "login-demo.conf"; }
 
     static std::string Content()
     {
@@ -103,6 +108,17 @@ TEST_F(LoginSettingsTest, ComparisonsAreExactByteForByte)
         EXPECT_FALSE(s.PasswordMatches(password)) << '"' << password << '"';
     EXPECT_FALSE(s.UserNameMatches("vkw"));
     EXPECT_FALSE(s.PasswordMatches("qzj"));
+    // Both must match, each in its own place.
+    const struct {
+        Text name, password;
+        bool accepted;
+    } pairs[] = {{"qzj", "vkw", true},
+                 {"qzj", "vkx", false},
+                 {"qzk", "vkw", false},
+                 {"vkw", "qzj", false},
+                 {"", "", false}};
+    for (const auto& p : pairs)
+        EXPECT_EQ(s.Accepts(p.name, p.password), p.accepted) << p.name << " / " << p.password;
 }
 
 TEST_F(LoginSettingsTest, AnyWindows1256NameAndPasswordSurviveTheFile)
@@ -175,8 +191,131 @@ TEST_F(LoginSettingsTest, DamagedFilesLetNobodyInAndAreLeftAsTheyAre)
         EXPECT_NE(s.Error().find(File().string() + " is damaged"), std::string::npos) << s.Error();
         EXPECT_FALSE(s.UserNameMatches("qzj"));
         EXPECT_FALSE(s.PasswordMatches("vkw"));
+        try {
+            s.Accepts("qzj", "vkw");
+            ADD_FAILURE() << "damaged settings let the lesson's pair in";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message, s.Error());
+        }
         EXPECT_EQ(Content(), c.content);
     }
+}
+
+// As ssh does with its keys: a file others may write, or a link in the file's place, is not read.
+TEST_F(LoginSettingsTest, UntrustedFilesLetNobodyInAndAreLeftAsTheyAre)
+{
+    ASSERT_TRUE(LoginSettings::Load().Loaded()); // the lesson's pair, as a first start writes it
+    const std::string good = Content();
+    const fs::path elsewhere = root_ / "elsewhere.conf";
+    std::ofstream(elsewhere) << "secret-of-another-file=1\n";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::string says;
+    } cases[] = {
+        {"group-writable", [&] { fs::permissions(File(), fs::perms(0620)); }, "(mode 0620)"},
+        {"world-writable", [&] { fs::permissions(File(), fs::perms(0666)); }, "(mode 0666)"},
+        {"a link to another file",
+         [&] {
+             fs::remove(File());
+             fs::create_symlink(elsewhere, File());
+         },
+         "is a symbolic link, which is not followed"},
+        {"a link to good settings",
+         [&] {
+             std::ofstream(elsewhere) << good;
+             fs::permissions(elsewhere, fs::perms(0600));
+             fs::remove(File());
+             fs::create_symlink(elsewhere, File());
+         },
+         "is a symbolic link"},
+        {"a dangling link",
+         [&] {
+             fs::remove(File());
+             fs::create_symlink(root_ / "nothing-here", File());
+         },
+         "is a symbolic link"},
+        {"another user's file", [&] { ASSERT_EQ(chown(File().c_str(), 12345, -1), 0); },
+         "belongs to user 12345"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (std::string(c.what) == "another user's file" && geteuid() != 0)
+            continue; // only root gives a file away
+        fs::remove(File());
+        Write(good);
+        fs::permissions(File(), fs::perms(0600));
+        c.make();
+        const std::string before = Content();
+        const LoginSettings s = LoginSettings::Load();
+        EXPECT_FALSE(s.Loaded());
+        EXPECT_NE(s.Error().find(File().string() + " is refused: "), std::string::npos)
+            << s.Error();
+        EXPECT_NE(s.Error().find(c.says), std::string::npos) << s.Error();
+        EXPECT_NE(s.Error().find("Nobody can log in until a teacher sets a new pair with "
+                                 "\"login-demo-set-login NAME\"."),
+                  std::string::npos)
+            << s.Error();
+        EXPECT_EQ(s.Error().find("secret-of-another-file"), std::string::npos) << s.Error();
+        EXPECT_FALSE(s.UserNameMatches("qzj"));
+        EXPECT_FALSE(s.PasswordMatches("vkw"));
+        EXPECT_EQ(Content(), before);
+        EXPECT_FALSE(fs::exists(root_ / "nothing-here"));
+    }
+}
+
+// A classroom: the teacher's pair, kept by root, holds for every learner who has none of their
+// own, and no learner's file is made meanwhile.
+TEST_F(LoginSettingsTest, TheClassroomsPairHoldsForLearnersWithoutTheirOwn)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "the classroom's file belongs to root";
+    EXPECT_EQ(SystemLoginSettingsPaths(), std::vector<fs::path>{ClassroomFile()});
+    ASSERT_EQ(SaveLoginSettings(ClassroomFile(), "teacher", "chalk", true), std::nullopt);
+    EXPECT_EQ(ModeOf(ClassroomFile()), 0644u);
+    EXPECT_EQ(ModeOf(ClassroomFile().parent_path()), 0755u);
+
+    LoginSettings s = LoginSettings::Load();
+    ASSERT_TRUE(s.Loaded()) << s.Error();
+    EXPECT_EQ(s.Source(), ClassroomFile());
+    EXPECT_TRUE(s.Accepts("teacher", "chalk"));
+    EXPECT_FALSE(s.Accepts("qzj", "vkw"));
+    EXPECT_FALSE(fs::exists(File()));
+
+    // A learner's own pair comes first.
+    ASSERT_EQ(SaveLoginSettings(File(), "own", "pair"), std::nullopt);
+    s = LoginSettings::Load();
+    EXPECT_EQ(s.Source(), File());
+    EXPECT_TRUE(s.Accepts("own", "pair"));
+    EXPECT_FALSE(s.Accepts("teacher", "chalk"));
+    fs::remove(File());
+
+    // The classroom's file is trusted as the learner's is, and a refusal says how to mend it.
+    fs::permissions(ClassroomFile(), fs::perms(0664));
+    s = LoginSettings::Load();
+    EXPECT_NE(s.Error().find(ClassroomFile().string() + " is refused: others may write it"),
+              std::string::npos)
+        << s.Error();
+    EXPECT_NE(s.Error().find("\"sudo login-demo-set-login NAME --system\""), std::string::npos)
+        << s.Error();
+    EXPECT_FALSE(fs::exists(File()));
+}
+
+// Nothing can be made in /proc, not even by root: the lesson's pair then holds for the run.
+TEST_F(LoginSettingsTest, WhereNoFileCanBeWrittenTheLessonPairHoldsInMemory)
+{
+    setenv("XDG_CONFIG_HOME", "/proc", 1);
+    ::testing::internal::CaptureStderr();
+    const LoginSettings s = LoginSettings::Load();
+    const std::string note = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(s.Loaded()) << s.Error();
+    EXPECT_EQ(s.Source(), fs::path());
+    EXPECT_TRUE(s.Accepts("qzj", "vkw"));
+    EXPECT_FALSE(s.Accepts("qzj", "vkx"));
+    EXPECT_NE(note.find("/proc/lesson-suite/login-demo.conf cannot be written"), std::string::npos)
+        << note;
+    EXPECT_NE(note.find("holds for this run only"), std::string::npos) << note;
+    EXPECT_FALSE(fs::exists("/proc/lesson-suite"));
 }
 
 TEST_F(LoginSettingsTest, ATamperedHashRefusesTheLessonPassword)
@@ -238,7 +377,7 @@ struct Outcome {
 // Runs the option with INPUT arriving on standard input through a pipe.
 Outcome SetLogin(std::vector<std::string> args, const std::string& input)
 {
-    args.insert(args.begin(), "login-demo");
+    args.insert(args.begin(), "login-demo-set-login");
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
@@ -254,7 +393,7 @@ Outcome SetLogin(std::vector<std::string> args, const std::string& input)
 
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
-    const int code = SetLoginFromCommandLine(static_cast<int>(args.size()), argv.data());
+    const int code = SetLoginMain(static_cast<int>(args.size()), argv.data());
     fflush(stdout);
     Outcome r{code, ::testing::internal::GetCapturedStdout(),
               ::testing::internal::GetCapturedStderr()};
@@ -268,7 +407,7 @@ TEST_F(LoginSettingsTest, SetLoginReadsThePasswordFromAPipe)
 {
     ASSERT_TRUE(LoginSettings::Load().Loaded());
 
-    Outcome r = SetLogin({"--set-login", "Teacher"}, "s3cret pass\nnext line\n");
+    Outcome r = SetLogin({"Teacher"}, "s3cret pass\nnext line\n");
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("\"Teacher\""), std::string::npos) << r.out;
     EXPECT_NE(r.out.find(File().string()), std::string::npos) << r.out;
@@ -285,12 +424,12 @@ TEST_F(LoginSettingsTest, SetLoginReadsThePasswordFromAPipe)
     EXPECT_FALSE(s.PasswordMatches("vkw"));
 
     // Arabic on the command line and in the password, a Windows line end, no line end at all.
-    r = SetLogin({"--set-login", "علي"}, "كلمة\r\n");
+    r = SetLogin({"علي"}, "كلمة\r\n");
     EXPECT_EQ(r.code, 0) << r.err;
     s = LoginSettings::Load();
     EXPECT_TRUE(s.UserNameMatches(Cp1256FromUtf8("علي")));
     EXPECT_TRUE(s.PasswordMatches(Cp1256FromUtf8("كلمة")));
-    EXPECT_EQ(SetLogin({"--set-login", "x"}, "last").code, 0);
+    EXPECT_EQ(SetLogin({"x"}, "last").code, 0);
     EXPECT_TRUE(LoginSettings::Load().PasswordMatches("last"));
     EXPECT_EQ(std::distance(fs::directory_iterator(File().parent_path()), {}), 1);
 }
@@ -304,17 +443,19 @@ TEST_F(LoginSettingsTest, SetLoginRefusesBadInputAndChangesNothing)
         std::string input;
         std::string says;
     } cases[] = {
-        {{"--set-login"}, "pw\n", "usage: login-demo --set-login NAME"},
-        {{"--set-login", "a", "b"}, "pw\n", "usage:"},
-        {{"--set-login=a"}, "pw\n", "usage:"},
-        {{"--set-login", "a"}, "", "no password on standard input"},
-        {{"--set-login", "a"}, "\n", "The password is empty."},
-        {{"--set-login", "a"}, "p\tw\n", "The password holds a control character"},
-        {{"--set-login", "a"}, std::string(5000, 'p') + "\n", "longer than 4096 bytes"},
-        {{"--set-login", "a"}, "пароль\n", "the password holds a character that Windows-1256"},
-        {{"--set-login", "名"}, "pw\n", "the user name cannot be written in Windows-1256"},
-        {{"--set-login", ""}, "pw\n", "The user name is empty."},
-        {{"--set-login", "a\tb"}, "pw\n", "The user name holds a control character"},
+        {{}, "pw\n", "usage: login-demo-set-login NAME [--system]"},
+        {{"a", "b"}, "pw\n", "usage:"},
+        {{"a", "--system", "b"}, "pw\n", "usage:"},
+        {{"--system"}, "pw\n", "usage:"},
+        {{"--set-login", "a"}, "pw\n", "usage:"},
+        {{"a"}, "", "no password on standard input"},
+        {{"a"}, "\n", "The password is empty."},
+        {{"a"}, "p\tw\n", "The password holds a control character"},
+        {{"a"}, std::string(5000, 'p') + "\n", "longer than 4096 bytes"},
+        {{"a"}, "пароль\n", "the password holds a character that Windows-1256"},
+        {{"名"}, "pw\n", "the user name cannot be written in Windows-1256"},
+        {{""}, "pw\n", "The user name is empty."},
+        {{"a\tb"}, "pw\n", "The user name holds a control character"},
     };
     for (const auto& c : cases) {
         const Outcome r = SetLogin(c.args, c.input);
@@ -331,15 +472,36 @@ TEST_F(LoginSettingsTest, SetLoginRepairsADamagedFile)
 {
     Write("user=qzj\npassword-hash=garbage\n");
     ASSERT_FALSE(LoginSettings::Load().Loaded());
-    ASSERT_EQ(SetLogin({"--set-login", "qzj"}, "new\n").code, 0);
+    ASSERT_EQ(SetLogin({"qzj"}, "new\n").code, 0);
     EXPECT_TRUE(LoginSettings::Load().PasswordMatches("new"));
 }
 
-TEST_F(LoginSettingsTest, WithoutTheOptionTheWindowsStart)
+TEST_F(LoginSettingsTest, WithoutANameTheToolWritesNothing)
 {
-    EXPECT_EQ(SetLogin({}, "").code, -1);
-    EXPECT_EQ(SetLogin({"--other"}, "").code, -1);
+    EXPECT_EQ(SetLogin({}, "pw\n").code, 1);
+    EXPECT_EQ(SetLogin({"--other"}, "pw\n").code, 1);
     EXPECT_FALSE(fs::exists(File()));
+    EXPECT_FALSE(fs::exists(ClassroomFile()));
+}
+
+// The classroom's pair is set by root, for every learner without one; the learner's file stays.
+TEST_F(LoginSettingsTest, SetLoginWithSystemWritesTheClassroomsFile)
+{
+    const Outcome r = SetLogin({"Teacher", "--system"}, "chalk\n");
+    if (geteuid() != 0) {
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find("only root may write " + ClassroomFile().string()), std::string::npos)
+            << r.err;
+        EXPECT_FALSE(fs::exists(ClassroomFile()));
+        return;
+    }
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find(ClassroomFile().string()), std::string::npos) << r.out;
+    EXPECT_EQ(ModeOf(ClassroomFile()), 0644u);
+    EXPECT_FALSE(fs::exists(File()));
+    const LoginSettings s = LoginSettings::Load();
+    EXPECT_EQ(s.Source(), ClassroomFile());
+    EXPECT_TRUE(s.Accepts("Teacher", "chalk"));
 }
 
 } // namespace
