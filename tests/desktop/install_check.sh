@@ -11,10 +11,12 @@ DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 fail() { echo "install: $*" >&2; exit 1; }
 
 for program in "$@"; do
-  [ -x "$root/usr/bin/$program" ] || fail "no /usr/bin/$program"
+  [ -x "$root/usr/lib/lesson-suite/$program" ] || fail "no /usr/lib/lesson-suite/$program"
+  [ -x "$root/usr/bin/lesson-$program" ] || fail "no /usr/bin/lesson-$program"
+  [ ! -e "$root/usr/bin/$program" ] || fail "/usr/bin/$program can clash with other packages"
   entry=$root/usr/share/applications/org.lessonsuite.lessons.${program//-/_}.desktop
   [ -f "$entry" ] || fail "$program has no menu entry"
-  grep -qx "Exec=$program" "$entry" || fail "$entry does not start $program"
+  grep -qx "Exec=lesson-$program" "$entry" || fail "$entry does not start lesson-$program"
   icon=$(sed -n 's/^Icon=//p' "$entry")
   [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable $icon"
   for size in 16 22 24 32 48 64 128 256; do
