@@ -1,0 +1,30 @@
+// lesson-suite: the course window.
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "browser_window.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("lesson-suite");
+    QApplication::setApplicationVersion(LESSONS_VERSION);
+    QApplication::setDesktopFileName(LESSONS_DESKTOP_ID);
+    QApplication::setWindowIcon(QIcon(":/icons/lesson-suite.svg"));
+
+    // The desktop's language chooses the texts; Arabic lays the window out right to left.
+    const QLocale locale;
+    const bool arabic = locale.uiLanguages().value(0).startsWith("ar");
+    QTranslator own, qt;
+    if (own.load(locale, "lesson-suite", "_", ":/i18n"))
+        QApplication::installTranslator(&own);
+    if (qt.load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qt);
+    QApplication::setLayoutDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);
+
+    BrowserWindow window(arabic);
+    window.show();
+    return app.exec();
+}
