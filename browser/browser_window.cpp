@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
@@ -27,6 +28,23 @@ constexpr int kLessonRole = Qt::UserRole + 1;
 QString Escaped(const QString& s)
 {
     return s.toHtmlEscaped();
+}
+
+// A text of the other direction, kept whole inside a paragraph (first strong isolate).
+QString Isolated(const QString& s)
+{
+    return QChar(0x2068) + s + QChar(0x2069);
+}
+// The window's picture, whole and centred on a canvas of one size, so that the titles align.
+QIcon Thumbnail(const QString& path, QSize size)
+{
+    QPixmap canvas(size);
+    canvas.fill(Qt::transparent);
+    const QPixmap picture = QPixmap(path).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter p(&canvas);
+    p.drawPixmap((size.width() - picture.width()) / 2, (size.height() - picture.height()) / 2,
+                 picture);
+    return QIcon(canvas);
 }
 } // namespace
 
@@ -64,7 +82,6 @@ BrowserWindow::BrowserWindow(bool arabic, QWidget* parent)
     eventList_->setWordWrap(true);
     running_ = new QLabel;
     running_->setWordWrap(true);
-    running_->setAccessibleName(tr("Running handler"));
     auto* eventsPane = new QWidget;
     auto* eventsLayout = new QVBoxLayout(eventsPane);
     eventsLayout->setContentsMargins(0, 0, 0, 0);
@@ -164,20 +181,21 @@ void BrowserWindow::Fill()
         }
         auto* item = new QTreeWidgetItem(group, {Title(l) + "\n" + OtherTitle(l)});
         item->setData(0, kLessonRole, i);
-        item->setIcon(0, QIcon(":/pictures/" + l.name + ".png"));
+        item->setIcon(0, Thumbnail(":/pictures/" + l.name + ".png", list_->iconSize()));
         item->setToolTip(0, arabic_ ? l.subjectAr : l.subjectEn);
     }
     if (!lessons_.isEmpty())
         list_->setCurrentItem(list_->topLevelItem(0)->child(0));
 }
 
-bool BrowserWindow::Choose(const QString& name)
+bool BrowserWindow::Choose(const QString& name, bool code)
 {
     for (int g = 0; g < list_->topLevelItemCount(); ++g)
         for (int c = 0; c < list_->topLevelItem(g)->childCount(); ++c) {
             QTreeWidgetItem* item = list_->topLevelItem(g)->child(c);
             if (lessons_[item->data(0, kLessonRole).toInt()].name == name) {
                 list_->setCurrentItem(item);
+                code ? ShowCode() : ShowPage();
                 return true;
             }
         }
@@ -198,7 +216,7 @@ void BrowserWindow::ShowLesson(int index)
     for (const QString& s : steps)
         html += "<li>" + Escaped(s) + "</li>";
     html += "</ol><p>" +
-            Escaped(tr("Its window: \"%1\", the program %2.").arg(l.caption, l.name)) + "</p>";
+            Escaped(tr("Its window: \"%1\", the program %2.").arg(Isolated(l.caption), Isolated(l.name))) + "</p>";
     page_->setHtml(html + "</div>");
 
     code_ = LoadCode(l.name);

@@ -21,8 +21,8 @@ class BrowserWindow : public QMainWindow {
   public:
     // arabic: the interface's language; the lessons' own texts follow it.
     explicit BrowserWindow(bool arabic, QWidget* parent = nullptr);
-    // Shows the lesson's page (by program name); false when there is no such lesson.
-    bool Choose(const QString& name);
+    // Shows the lesson's page (by program name), or its code; false when there is no such lesson.
+    bool Choose(const QString& name, bool code = false);
 
   private:
     void Fill();

@@ -24,7 +24,11 @@ int main(int argc, char** argv)
         QApplication::installTranslator(&qt);
     QApplication::setLayoutDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);
 
+    // lesson-suite [LESSON [--code]]: opens at that lesson's page, or at its code.
     BrowserWindow window(arabic);
+    const QStringList args = QApplication::arguments().mid(1);
+    if (!args.isEmpty() && !window.Choose(args[0], args.contains("--code")))
+        qWarning("lesson-suite: there is no lesson %s", qPrintable(args[0]));
     window.show();
     return app.exec();
 }

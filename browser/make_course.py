@@ -109,6 +109,20 @@ def lesson_code(folder):
     return {"files": files, "handlers": handlers}
 
 
+ARABIC_RUN = re.compile(r"[\u0600-\u06FF][\u0600-\u06FF0-9 ]*[\u0600-\u06FF0-9]|[\u0600-\u06FF]")
+
+
+def isolated(step):
+    """An English step keeps each Arabic caption it names whole, in its own order."""
+    return ARABIC_RUN.sub(lambda m: "\u2068" + m.group(0) + "\u2069", step)
+
+
+def group_of(folder):
+    """lessons/GROUP/NAME, or lessons/NAME for a group of one lesson."""
+    parts = os.path.normpath(folder).split(os.sep)
+    return parts[len(parts) - 1 - parts[::-1].index("lessons") + 1]
+
+
 def main():
     table, output, pairs = sys.argv[1], sys.argv[2], sys.argv[3:]
     folders = dict(p.split("=", 1) for p in pairs)
@@ -123,10 +137,10 @@ def main():
         folder = folders[name]
         lessons.append({
             "name": name, "number": f"{number:02d}",
-            "group": os.path.basename(os.path.dirname(os.path.normpath(folder))),
+            "group": group_of(folder),
             "caption": row[3], "subject_en": row[4], "subject_ar": row[5],
             "title_en": row[6], "title_ar": row[7],
-            "steps_en": [s.strip() for s in row[8].split("|")],
+            "steps_en": [isolated(s.strip()) for s in row[8].split("|")],
             "steps_ar": [s.strip() for s in row[9].split("|")],
         })
         with open(os.path.join(output, name + ".json"), "w", encoding="utf-8") as f:
