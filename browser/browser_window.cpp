@@ -212,10 +212,12 @@ void BrowserWindow::ShowLesson(int index)
     html += "<p><img src=\":/pictures/" + l.name + ".png\" width=\"420\"></p>";
     html += "<h3>" + Escaped(tr("What it teaches")) + "</h3><p>" +
             Escaped(arabic_ ? l.subjectAr : l.subjectEn) + "</p>";
-    html += "<h3>" + Escaped(tr("Try this")) + "</h3><ol>";
-    for (const QString& s : steps)
-        html += "<li>" + Escaped(s) + "</li>";
-    html += "</ol><p>" +
+    // Numbered paragraphs rather than a list: the numbers then stand at the start of each step
+    // in either direction.
+    html += "<h3>" + Escaped(tr("Try this")) + "</h3>";
+    for (int i = 0; i < steps.size(); ++i)
+        html += "<p>" + QString::number(i + 1) + ". " + Escaped(steps[i]) + "</p>";
+    html += "<p>" +
             Escaped(tr("Its window: \"%1\", the program %2.").arg(Isolated(l.caption), Isolated(l.name))) + "</p>";
     page_->setHtml(html + "</div>");
 

@@ -1,5 +1,6 @@
 // lesson-suite: the course window.
 #include <QApplication>
+#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -12,7 +13,11 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("lesson-suite");
     QApplication::setApplicationVersion(LESSONS_VERSION);
     QApplication::setDesktopFileName(LESSONS_DESKTOP_ID);
-    QApplication::setWindowIcon(QIcon(":/icons/lesson-suite.svg"));
+    // Arabic texts take the face the lesson windows use, whatever the desktop's font.
+    QFont font = QApplication::font();
+    font.setFamilies({font.family(), "Noto Sans Arabic UI"});
+    QApplication::setFont(font);
+    QApplication::setWindowIcon(QIcon::fromTheme(LESSONS_DESKTOP_ID));
 
     // The desktop's language chooses the texts; Arabic lays the window out right to left.
     const QLocale locale;

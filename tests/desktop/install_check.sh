@@ -24,8 +24,19 @@ for program in "$@"; do
       fail "no $icon at $size pixels"
   done
 done
+# The course window: the one entry a menu shows; it starts the lessons through their starters.
+[ -x "$root/usr/bin/lesson-suite" ] || fail "no /usr/bin/lesson-suite"
+suite=$root/usr/share/applications/org.lessonsuite.lessons.lesson_suite.desktop
+grep -qx "Exec=lesson-suite" "$suite" || fail "$suite does not start lesson-suite"
+shown=$(grep -L '^NoDisplay=true' "$root"/usr/share/applications/*.desktop)
+[ "$shown" = "$suite" ] || fail "the menu shows more than the course window: $shown"
 count=$(find "$root/usr/share/applications" -name '*.desktop' | wc -l)
-[ "$count" -eq $# ] || fail "$count menu entries for $# programs"
+[ "$count" -eq $(($# + 1)) ] || fail "$count menu entries for $# programs and the course window"
+# Each lesson's sample files
+for sample in animation/Pics/img01.jpg animation/Pics/img02.jpg animation/Pics/img03.jpg \
+              controls-tour/pics/flower.jpg; do
+  [ -f "$root/usr/share/lesson-suite/samples/$sample" ] || fail "no sample $sample"
+done
 
 # The checkout's and the build's folders, as the compiler and the toolkit's macros would write
 # them into the programs (__FILE__, debug information, a test's build folder).
