@@ -1,8 +1,12 @@
 #pragma once
 // Handler reports: which handler runs, and which error escaped one. They leave the program only
 // through a channel that whoever started it opened (the course window does): a socket named by
-// LESSONS_REPORT_FD. Without one a report costs a test of one number; with one it is a single
-// non-blocking send, dropped when the reader lags behind, so that a handler never waits on it.
+// LESSONS_REPORT_FD. Without one a report costs the test of one flag. With one, the handler only
+// queues the report; a thread of the channel's own sends the queue every few milliseconds, without
+// waiting, so that no handler waits on the reader nor pays for a send. A report that finds the
+// queue or the socket full is dropped.
+#include <atomic>
+
 #include "runtime/types.h"
 
 // Where a handler is bound: the object and event, the handler and the window class it belongs
@@ -17,22 +21,25 @@ struct THandlerPlace {
 };
 
 namespace handler_report_detail {
-extern int channel; // -1 when closed
-void Send(const THandlerPlace& place);
-void SendError(const Text& message);
+extern std::atomic<bool> open;
+void Queue(const THandlerPlace& place);
+void QueueError(const Text& message);
 } // namespace handler_report_detail
 
 inline void ReportHandler(const THandlerPlace& place)
 {
-    if (handler_report_detail::channel >= 0)
-        handler_report_detail::Send(place);
+    if (handler_report_detail::open.load(std::memory_order_relaxed))
+        handler_report_detail::Queue(place);
 }
 
 inline void ReportEscapedError(const Text& message)
 {
-    if (handler_report_detail::channel >= 0)
-        handler_report_detail::SendError(message);
+    if (handler_report_detail::open.load(std::memory_order_relaxed))
+        handler_report_detail::QueueError(message);
 }
 
-// For tests: opens the channel on this socket (or closes it with -1), as LESSONS_REPORT_FD does.
+// For tests and benchmarks: sends the reports to this socket from now on (-1 closes the channel),
+// as LESSONS_REPORT_FD does at start. The socket stays the caller's.
 void SetReportChannel(int fd);
+// True while the channel is open; a channel whose reader has gone closes itself.
+bool ReportChannelOpen();

@@ -1,6 +1,6 @@
 #include <QApplication>
 #include <chrono>
-#include <csignal>
+#include <poll.h>
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -22,22 +22,25 @@ class ReportChannel : public LessonTest<TFrm_Fixture> {
     }
     void TearDown() override
     {
-        // A channel that found its reader gone has closed its end already.
-        if (handler_report_detail::channel >= 0)
-            close(ends_[0]);
         SetReportChannel(-1);
+        close(ends_[0]);
         if (ends_[1] >= 0)
             close(ends_[1]);
         LessonTest::TearDown();
     }
+    // What arrives until nothing more has come for a quarter of a second.
     std::vector<std::string> Received()
     {
-        std::vector<std::string> lines;
+        std::vector<std::string> reports;
         char buffer[4096];
-        ssize_t n;
-        while ((n = recv(ends_[1], buffer, sizeof buffer, MSG_DONTWAIT)) > 0)
-            lines.emplace_back(buffer, static_cast<size_t>(n));
-        return lines;
+        pollfd p{ends_[1], POLLIN, 0};
+        while (poll(&p, 1, 250) > 0) {
+            const ssize_t n = recv(ends_[1], buffer, sizeof buffer, MSG_DONTWAIT);
+            if (n <= 0)
+                break;
+            reports.emplace_back(buffer, static_cast<size_t>(n));
+        }
+        return reports;
     }
     int ends_[2] = {-1, -1};
 };
@@ -57,14 +60,15 @@ TEST_F(ReportChannel, EachHandlerRunIsNamedWithItsBindingAndAnEscapedErrorWithIt
 
 TEST_F(ReportChannel, AFullChannelDropsReportsAndTheHandlersGoOn)
 {
-    // Nobody reads: the queue fills, and further presses still run at once.
+    // Nobody reads: the socket fills, and further presses still run at once.
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 5000; ++i)
+    for (int i = 0; i < 20000; ++i)
         form->Btn_Show->Click();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
-    const size_t queued = Received().size();
-    EXPECT_GT(queued, 0u);
-    EXPECT_LT(queued, 5000u);
+    const size_t delivered = Received().size();
+    EXPECT_GT(delivered, 0u);
+    EXPECT_LT(delivered, 20000u);
+    // Once read, the channel carries reports again.
     form->Btn_Show->Click();
     EXPECT_EQ(Received().size(), 1u);
 }
@@ -73,7 +77,7 @@ TEST_F(ReportChannel, AReaderThatHasGoneClosesTheChannelWithoutEndingTheProgram)
 {
     close(ends_[1]);
     ends_[1] = -1;
-    form->Btn_Show->Click(); // no SIGPIPE
-    EXPECT_EQ(handler_report_detail::channel, -1);
+    form->Btn_Show->Click(); // the send meets no reader: no SIGPIPE
+    EXPECT_TRUE(QTest::qWaitFor([] { return !ReportChannelOpen(); }, 2000));
     form->Btn_Show->Click();
 }
