@@ -97,6 +97,7 @@ BrowserWindow::BrowserWindow(bool arabic, QWidget* parent)
     codeSplit->addWidget(eventsPane);
     codeSplit->setStretchFactor(0, 3);
     codeSplit->setStretchFactor(1, 1);
+    codeSplit->setSizes({640, 250});
 
     pages_ = new QTabWidget;
     pages_->addTab(lessonPage, tr("Lesson"));
@@ -106,7 +107,7 @@ BrowserWindow::BrowserWindow(bool arabic, QWidget* parent)
     split->addWidget(list_);
     split->addWidget(pages_);
     split->setStretchFactor(1, 1);
-    split->setSizes({330, 770});
+    split->setSizes({330, 890});
     setCentralWidget(split);
 
     QMenu* lessonMenu = menuBar()->addMenu(tr("&Lesson"));
@@ -133,7 +134,7 @@ BrowserWindow::BrowserWindow(bool arabic, QWidget* parent)
     });
 
     Fill();
-    resize(1100, 720);
+    resize(1220, 800);
 }
 
 QString BrowserWindow::Title(const Lesson& l) const

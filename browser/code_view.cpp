@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 
 class LineNumbers : public QWidget {
   public:
@@ -39,10 +40,14 @@ CodeView::CodeView(const QStringList& htmlLines, QWidget* parent)
     QTextOption option = document()->defaultTextOption();
     option.setTextDirection(Qt::LeftToRight);
     document()->setDefaultTextOption(option);
-    QString html = "<html><body>";
-    for (const QString& line : htmlLines)
-        html += "<p dir=\"ltr\" style=\"margin:0; white-space:pre\">" + line + "</p>";
-    setHtml(html + "</body></html>");
+    // One block a line, empty lines too: a block's number is its line's.
+    QTextCursor cursor(document());
+    for (int i = 0; i < htmlLines.size(); ++i) {
+        if (i > 0)
+            cursor.insertBlock();
+        if (!htmlLines[i].isEmpty())
+            cursor.insertHtml("<span style=\"white-space:pre\">" + htmlLines[i] + "</span>");
+    }
     numbers_->setAccessibleName(tr("Line numbers"));
     connect(verticalScrollBar(), &QScrollBar::valueChanged, numbers_, qOverload<>(&QWidget::update));
     FitMargin();

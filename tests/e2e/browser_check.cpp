@@ -3,9 +3,11 @@
 // button starts add-numbers as a program of its own; a press of جمع in that window is marked in
 // the code and listed in the events pane, and the error that escapes the handler is listed too.
 //
-// browser_check BROWSER
+// browser_check BROWSER [ar|en [PICTURE]]: in the desktop language given (English by default),
+// and with PICTURE, the screen is saved there at the end (docs/take-pictures).
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QThread>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -16,6 +18,16 @@
 
 namespace {
 int failures = 0;
+
+// The course window's own texts in the language the test runs in.
+struct Texts {
+    const char* locale;
+    QString title, start, code, running, error;
+};
+const Texts kEnglish{"C.UTF-8", "Visual programming lessons", "Start", "The code",
+                     "^Running: Btn_AddClick, main\\.cpp:8$", "^Error: "};
+const Texts kArabic{"ar_EG.UTF-8", "دروس البرمجة المرئية", "تشغيل الدرس", "الشيفرة",
+                    "^يعمل الآن: Btn_AddClick، main\\.cpp:8$", "^خطأ: "};
 
 void Check(bool ok, const std::string& what)
 {
@@ -48,7 +60,8 @@ void NamesMatching(const Atspi& atspi, const Ref& r, const QRegularExpression& r
     }
 }
 
-int Run(const std::string& browser, Processes& p, pid_t& lesson)
+int Run(const std::string& browser, const Texts& t, const std::string& picture, Processes& p,
+        pid_t& lesson)
 {
     std::string display;
     Display* d = StartDesktop(p.xvfb, p.wm, display);
@@ -58,12 +71,12 @@ int Run(const std::string& browser, Processes& p, pid_t& lesson)
                                        ("browser-check-" + std::to_string(getpid()));
     std::filesystem::create_directories(home);
     setenv("XDG_DATA_HOME", home.c_str(), 1);
-    setenv("LANG", "C.UTF-8", 1);
-    setenv("LC_ALL", "C.UTF-8", 1);
+    setenv("LANG", t.locale, 1);
+    setenv("LC_ALL", t.locale, 1);
     unsetenv("LANGUAGE");
 
     p.program = Spawn({browser, "add-numbers"}, display);
-    const QString title = "Visual programming lessons";
+    const QString title = t.title;
     if (!WaitFor([&] { return FindWindow(d, title.toStdString()) != 0; }, 15000))
         Fail("the course window did not appear");
     const Atspi atspi(Connect(a11yAddress, "accessibility"));
@@ -81,12 +94,12 @@ int Run(const std::string& browser, Processes& p, pid_t& lesson)
     Check(inOrder, "the lessons stand in course order");
     if (!inOrder)
         std::printf("%s\n", qPrintable(lessons.join(" | ")));
-    Check(lessons.value(1).startsWith("02 · Adding two numbers"), "the second is add-numbers");
+    Check(lessons.value(1).contains("Adding two numbers"), "the second is add-numbers");
 
     // The page of add-numbers (the browser was opened at it), then its code.
     Ref start, showCode;
-    if (!FindNamed(atspi, window, kPushButton, "^Start$", start) ||
-        !FindNamed(atspi, window, kPushButton, "^The code$", showCode))
+    if (!FindNamed(atspi, window, kPushButton, "^" + t.start + "$", start) ||
+        !FindNamed(atspi, window, kPushButton, "^" + t.code + "$", showCode))
         Fail("no Start or The code button");
     atspi.DoAction(showCode);
     bool shown = false;
@@ -129,12 +142,28 @@ int Run(const std::string& browser, Processes& p, pid_t& lesson)
     Check(listed, "the events pane lists the press (" + std::to_string(ms) + " ms, read back "
                   "through the accessibility bus)");
     Ref running;
-    Check(FindNamed(atspi, window, kLabel, "^Running: Btn_AddClick, main\\.cpp:8$", running),
+    Check(FindNamed(atspi, window, kLabel, t.running, running),
           "the code marks Btn_AddClick at main.cpp:8");
     Ref error;
-    Check(WaitFor([&] { return FindNamed(atspi, window, kListItem, "^Error: ' ' is not a valid integer value", error); },
+    Check(WaitFor([&] { return FindNamed(atspi, window, kListItem, t.error + "' ' is not a valid integer value", error); },
                   5000),
           "the error that escaped the handler is listed with its text");
+    if (!picture.empty()) {
+        // The course window brought before the lesson's, as a click on it would.
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = FindWindow(d, title.toStdString());
+        e.xclient.message_type = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = 2;
+        e.xclient.data.l[1] = CurrentTime;
+        XSendEvent(d, DefaultRootWindow(d), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &e);
+        XFlush(d);
+        QThread::msleep(500); // raised, and the mark painted
+        const std::string shot = "DISPLAY=" + display + " import -window root '" + picture + "'";
+        Check(std::system(shot.c_str()) == 0, "the screen is saved in " + picture);
+    }
     if (failures) {
         std::printf("what the bus holds of the course window:\n");
         atspi.Dump(window);
@@ -147,8 +176,9 @@ int Run(const std::string& browser, Processes& p, pid_t& lesson)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: browser_check BROWSER\n");
+    const std::string language = argc > 2 ? argv[2] : "en";
+    if (argc < 2 || argc > 4 || (language != "en" && language != "ar")) {
+        std::fprintf(stderr, "usage: browser_check BROWSER [ar|en [PICTURE]]\n");
         return 2;
     }
     QCoreApplication qt(argc, argv);
@@ -157,7 +187,8 @@ int main(int argc, char** argv)
         Processes p;
         pid_t lesson = 0;
         try {
-            code = Run(argv[1], p, lesson);
+            code = Run(argv[1], language == "ar" ? kArabic : kEnglish, argc > 3 ? argv[3] : "", p,
+                       lesson);
         } catch (int) {
             code = 1;
         }
