@@ -161,7 +161,10 @@ int Run(const std::string& browser, const Texts& t, const std::string& picture, 
                    SubstructureRedirectMask | SubstructureNotifyMask, &e);
         XFlush(d);
         QThread::msleep(500); // raised, and the mark painted
-        const std::string shot = "DISPLAY=" + display + " import -window root '" + picture + "'";
+        char id[32];
+        std::snprintf(id, sizeof id, "0x%lx", FindWindow(d, title.toStdString()));
+        const std::string shot =
+            "DISPLAY=" + display + " import -window " + id + " '" + picture + "'";
         Check(std::system(shot.c_str()) == 0, "the screen is saved in " + picture);
     }
     if (failures) {
