@@ -15,6 +15,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -58,7 +59,6 @@ BrowserWindow::BrowserWindow(bool arabic, QWidget* parent)
     list_->setIconSize(QSize(96, 66));
     list_->setRootIsDecorated(false);
     list_->setAccessibleName(tr("Lessons"));
-    list_->setWordWrap(true);
 
     page_ = new QTextBrowser;
     page_->setAccessibleName(tr("Lesson page"));
@@ -124,6 +124,10 @@ BrowserWindow::BrowserWindow(bool arabic, QWidget* parent)
     connect(start_, &QPushButton::clicked, this, &BrowserWindow::Start);
     connect(codeStart, &QPushButton::clicked, this, &BrowserWindow::Start);
     connect(code_button_, &QPushButton::clicked, this, &BrowserWindow::ShowCode);
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == 1)
+            EnsureCode();
+    });
     connect(list_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (item && item->data(0, kLessonRole).isValid())
             ShowLesson(item->data(0, kLessonRole).toInt());
@@ -168,6 +172,9 @@ QString BrowserWindow::GroupName(const QString& group) const
 
 void BrowserWindow::Fill()
 {
+    QPixmap empty(list_->iconSize());
+    empty.fill(Qt::transparent);
+    const QIcon blank(empty);
     QTreeWidgetItem* group = nullptr;
     for (int i = 0; i < lessons_.size(); ++i) {
         const Lesson& l = lessons_[i];
@@ -179,14 +186,32 @@ void BrowserWindow::Fill()
             bold.setBold(true);
             group->setFont(0, bold);
             group->setExpanded(true);
+            // Sizes given, not measured: the list lays out its rows without shaping every text.
+            group->setSizeHint(0, QSize(300, QFontMetrics(bold).height() + 8));
         }
         auto* item = new QTreeWidgetItem(group, {Title(l) + "\n" + OtherTitle(l)});
         item->setData(0, kLessonRole, i);
-        item->setIcon(0, Thumbnail(":/pictures/" + l.name + ".png", list_->iconSize()));
+        // A blank of the icon's size until the pictures are drawn, once the window shows.
+        item->setIcon(0, blank);
+        item->setSizeHint(0, QSize(300, std::max(list_->iconSize().height(),
+                                                  2 * list_->fontMetrics().lineSpacing()) + 6));
         item->setToolTip(0, arabic_ ? l.subjectAr : l.subjectEn);
     }
+    // The first lesson's page is laid out once the window has mapped, as the 26 pictures are.
     if (!lessons_.isEmpty())
-        list_->setCurrentItem(list_->topLevelItem(0)->child(0));
+        QTimer::singleShot(0, this, [this] {
+            if (!list_->currentItem())
+                list_->setCurrentItem(list_->topLevelItem(0)->child(0));
+        });
+    // The 26 pictures are decoded and scaled after the window has mapped, not before.
+    QTimer::singleShot(0, this, [this] {
+        for (int g = 0; g < list_->topLevelItemCount(); ++g)
+            for (int c = 0; c < list_->topLevelItem(g)->childCount(); ++c) {
+                QTreeWidgetItem* item = list_->topLevelItem(g)->child(c);
+                const Lesson& l = lessons_[item->data(0, kLessonRole).toInt()];
+                item->setIcon(0, Thumbnail(":/pictures/" + l.name + ".png", list_->iconSize()));
+            }
+    });
 }
 
 bool BrowserWindow::Choose(const QString& name, bool code)
@@ -222,22 +247,31 @@ void BrowserWindow::ShowLesson(int index)
             Escaped(tr("Its window: \"%1\", the program %2.").arg(Isolated(l.caption), Isolated(l.name))) + "</p>";
     page_->setHtml(html + "</div>");
 
-    code_ = LoadCode(l.name);
-    views_.clear();
+    // The code is laid out when it is first looked at, or marked.
+    codeFor_.clear();
     while (files_->count() > 0) {
         QWidget* w = files_->widget(0);
         files_->removeTab(0);
         delete w;
     }
+    views_.clear();
+    running_->clear();
+    ShowEvents();
+    statusBar()->showMessage(arabic_ ? l.subjectAr : l.subjectEn);
+}
+
+void BrowserWindow::EnsureCode()
+{
+    if (current_ < 0 || codeFor_ == lessons_[current_].name)
+        return;
+    codeFor_ = lessons_[current_].name;
+    code_ = LoadCode(codeFor_);
     for (const CodeFile& f : code_.files) {
         auto* view = new CodeView(f.lines);
         view->setAccessibleName(f.name);
         files_->addTab(view, f.name);
         views_.insert(f.name, view);
     }
-    running_->clear();
-    ShowEvents();
-    statusBar()->showMessage(arabic_ ? l.subjectAr : l.subjectEn);
 }
 
 void BrowserWindow::ShowPage()
@@ -248,6 +282,7 @@ void BrowserWindow::ShowPage()
 
 void BrowserWindow::ShowCode()
 {
+    EnsureCode();
     pages_->setCurrentIndex(1);
     if (files_->currentWidget())
         files_->currentWidget()->setFocus();
@@ -282,6 +317,8 @@ void BrowserWindow::Heard(const QString& lesson, const QStringList& fields)
     const bool shown = current_ >= 0 && lessons_[current_].name == lesson;
     QString line;
     const QString kind = fields.value(0);
+    if (shown)
+        EnsureCode();
     if (kind == "handler" && fields.size() == 6) {
         const QString& handler = fields[3];
         const QString key = fields[4] + "::" + handler;
