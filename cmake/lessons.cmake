@@ -66,7 +66,9 @@ function(lesson_desktop_entry NAME FORM)
   set(name_ar "${number} · ${title_ar}")
   set(keywords "${english};${NAME};lesson;${number};")
   set(keywords_ar "${caption_ar};درس;${number};")
-  string(TOLOWER "${LESSONS_ID}.${icon}" icon)
+  # The entry's icon is the lesson's window (packaging/lesson_icons.cpp); the running program
+  # keeps the icon its program.cpp draws.
+  set(icon ${LESSONS_ID}.${NAME})
   set(program ${NAME})
   string(REPLACE "-" "_" id "${LESSONS_ID}.${NAME}")
   set(entry ${CMAKE_BINARY_DIR}/desktop/${id}.desktop)

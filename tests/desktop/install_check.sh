@@ -18,7 +18,7 @@ for program in "$@"; do
   [ -f "$entry" ] || fail "$program has no menu entry"
   grep -qx "Exec=lesson-$program" "$entry" || fail "$entry does not start lesson-$program"
   icon=$(sed -n 's/^Icon=//p' "$entry")
-  [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable $icon"
+  [ "$icon" = "org.lessonsuite.lessons.$program" ] || fail "$program has no icon of its own"
   for size in 16 22 24 32 48 64 128 256; do
     [ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png" ] ||
       fail "no $icon at $size pixels"
@@ -28,6 +28,8 @@ done
 [ -x "$root/usr/bin/lesson-suite" ] || fail "no /usr/bin/lesson-suite"
 suite=$root/usr/share/applications/org.lessonsuite.lessons.lesson_suite.desktop
 grep -qx "Exec=lesson-suite" "$suite" || fail "$suite does not start lesson-suite"
+[ -f "$root/usr/share/icons/hicolor/scalable/apps/org.lessonsuite.lessons.lesson_suite.svg" ] ||
+  fail "no scalable icon of the course window"
 shown=$(grep -L '^NoDisplay=true' "$root"/usr/share/applications/*.desktop)
 [ "$shown" = "$suite" ] || fail "the menu shows more than the course window: $shown"
 count=$(find "$root/usr/share/applications" -name '*.desktop' | wc -l)
