@@ -15,8 +15,8 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -41,7 +41,8 @@ QIcon Thumbnail(const QString& path, QSize size)
 {
     QPixmap canvas(size);
     canvas.fill(Qt::transparent);
-    const QPixmap picture = QPixmap(path).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QPixmap picture =
+        QPixmap(path).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QPainter p(&canvas);
     p.drawPixmap((size.width() - picture.width()) / 2, (size.height() - picture.height()) / 2,
                  picture);
@@ -175,6 +176,8 @@ void BrowserWindow::Fill()
     QPixmap empty(list_->iconSize());
     empty.fill(Qt::transparent);
     const QIcon blank(empty);
+    const int rowHeight =
+        std::max(list_->iconSize().height(), 2 * list_->fontMetrics().lineSpacing()) + 6;
     QTreeWidgetItem* group = nullptr;
     for (int i = 0; i < lessons_.size(); ++i) {
         const Lesson& l = lessons_[i];
@@ -193,8 +196,7 @@ void BrowserWindow::Fill()
         item->setData(0, kLessonRole, i);
         // A blank of the icon's size until the pictures are drawn, once the window shows.
         item->setIcon(0, blank);
-        item->setSizeHint(0, QSize(300, std::max(list_->iconSize().height(),
-                                                  2 * list_->fontMetrics().lineSpacing()) + 6));
+        item->setSizeHint(0, QSize(300, rowHeight));
         item->setToolTip(0, arabic_ ? l.subjectAr : l.subjectEn);
     }
     // The first lesson's page is laid out once the window has mapped, as the 26 pictures are.
@@ -243,8 +245,9 @@ void BrowserWindow::ShowLesson(int index)
     html += "<h3>" + Escaped(tr("Try this")) + "</h3>";
     for (int i = 0; i < steps.size(); ++i)
         html += "<p>" + QString::number(i + 1) + ". " + Escaped(steps[i]) + "</p>";
-    html += "<p>" +
-            Escaped(tr("Its window: \"%1\", the program %2.").arg(Isolated(l.caption), Isolated(l.name))) + "</p>";
+    const QString window =
+        tr("Its window: \"%1\", the program %2.").arg(Isolated(l.caption), Isolated(l.name));
+    html += "<p>" + Escaped(window) + "</p>";
     page_->setHtml(html + "</div>");
 
     // The code is laid out when it is first looked at, or marked.

@@ -42,7 +42,7 @@ class BrowserWindow : public QMainWindow {
     QList<Lesson> lessons_;
     int current_ = -1;
     LessonCode code_;
-    QString codeFor_; // the lesson whose code the views hold
+    QString codeFor_;                    // the lesson whose code the views hold
     QHash<QString, QStringList> events_; // lesson -> what its runs reported, in order
     QHash<QString, CodeView*> views_;    // file -> its view, of the lesson shown
 

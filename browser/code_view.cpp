@@ -49,7 +49,8 @@ CodeView::CodeView(const QStringList& htmlLines, QWidget* parent)
             cursor.insertHtml("<span style=\"white-space:pre\">" + htmlLines[i] + "</span>");
     }
     numbers_->setAccessibleName(tr("Line numbers"));
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, numbers_, qOverload<>(&QWidget::update));
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, numbers_,
+            qOverload<>(&QWidget::update));
     FitMargin();
 }
 

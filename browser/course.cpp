@@ -29,10 +29,9 @@ QList<Lesson> LoadCourse()
     for (const QJsonValue& v : Read(":/course/course.json")["lessons"].toArray()) {
         const QJsonObject o = v.toObject();
         lessons.append({o["name"].toString(), o["number"].toString(), o["group"].toString(),
-                        o["caption"].toString(), o["title_en"].toString(),
-                        o["title_ar"].toString(), o["subject_en"].toString(),
-                        o["subject_ar"].toString(), Strings(o["steps_en"]),
-                        Strings(o["steps_ar"])});
+                        o["caption"].toString(), o["title_en"].toString(), o["title_ar"].toString(),
+                        o["subject_en"].toString(), o["subject_ar"].toString(),
+                        Strings(o["steps_en"]), Strings(o["steps_ar"])});
     }
     return lessons;
 }

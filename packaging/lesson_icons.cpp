@@ -28,7 +28,8 @@ int main(int argc, char** argv)
             return 2;
         QImage icon(size, size, QImage::Format_ARGB32);
         icon.fill(Qt::transparent);
-        const QImage scaled = window.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QImage scaled =
+            window.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         QPainter p(&icon);
         p.drawImage((size - scaled.width()) / 2, (size - scaled.height()) / 2, scaled);
         p.end();

@@ -26,8 +26,9 @@ double Block(const std::vector<TButton*>& buttons, int rounds, bool painted)
             }
             const auto t0 = std::chrono::steady_clock::now();
             b->Click();
-            total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                         .count();
+            total +=
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                    .count();
         }
     return total / (rounds * static_cast<double>(buttons.size()));
 }

@@ -24,10 +24,18 @@ struct Texts {
     const char* locale;
     QString title, start, code, running, error;
 };
-const Texts kEnglish{"C.UTF-8", "Visual programming lessons", "Start", "The code",
-                     "^Running: Btn_AddClick, main\\.cpp:8$", "^Error: "};
-const Texts kArabic{"ar_EG.UTF-8", "دروس البرمجة المرئية", "تشغيل الدرس", "الشيفرة",
-                    "^يعمل الآن: Btn_AddClick، main\\.cpp:8$", "^خطأ: "};
+const Texts kEnglish{"C.UTF-8",
+                     "Visual programming lessons",
+                     "Start",
+                     "The code",
+                     "^Running: Btn_AddClick, main\\.cpp:8$",
+                     "^Error: "};
+const Texts kArabic{"ar_EG.UTF-8",
+                    "دروس البرمجة المرئية",
+                    "تشغيل الدرس",
+                    "الشيفرة",
+                    "^يعمل الآن: Btn_AddClick، main\\.cpp:8$",
+                    "^خطأ: "};
 
 void Check(bool ok, const std::string& what)
 {
@@ -50,7 +58,8 @@ bool FindNamed(const Atspi& atspi, const Ref& r, unsigned role, const QString& p
 }
 
 // The names below r that the pattern matches, in the order of the tree (depth first).
-void NamesMatching(const Atspi& atspi, const Ref& r, const QRegularExpression& re, QStringList& names)
+void NamesMatching(const Atspi& atspi, const Ref& r, const QRegularExpression& re,
+                   QStringList& names)
 {
     for (const Ref& c : atspi.Children(r)) {
         const QString name = atspi.Property(c, "Name");
@@ -67,8 +76,8 @@ int Run(const std::string& browser, const Texts& t, const std::string& picture, 
     Display* d = StartDesktop(p.xvfb, p.wm, display);
     const std::string a11yAddress = StartBuses(p, display);
     // The lessons' working folders go to a scratch folder of the test's own.
-    const std::filesystem::path home = std::filesystem::temp_directory_path() /
-                                       ("browser-check-" + std::to_string(getpid()));
+    const std::filesystem::path home =
+        std::filesystem::temp_directory_path() / ("browser-check-" + std::to_string(getpid()));
     std::filesystem::create_directories(home);
     setenv("XDG_DATA_HOME", home.c_str(), 1);
     setenv("LANG", t.locale, 1);
@@ -103,12 +112,15 @@ int Run(const std::string& browser, const Texts& t, const std::string& picture, 
         Fail("no Start or The code button");
     atspi.DoAction(showCode);
     bool shown = false;
-    WaitFor([&] {
-        for (const Ref& c : atspi.Descendants(window))
-            if (atspi.Property(c, "Name") == "main.cpp" && atspi.Text(c).contains("Btn_AddClick"))
-                shown = true;
-        return shown;
-    }, 5000);
+    WaitFor(
+        [&] {
+            for (const Ref& c : atspi.Descendants(window))
+                if (atspi.Property(c, "Name") == "main.cpp" &&
+                    atspi.Text(c).contains("Btn_AddClick"))
+                    shown = true;
+            return shown;
+        },
+        5000);
     Check(shown, "add-numbers' code shows Btn_AddClick");
     Check(atspi.DoAction(start), "Start is pressed");
 
@@ -122,9 +134,12 @@ int Run(const std::string& browser, const Texts& t, const std::string& picture, 
         lesson = static_cast<pid_t>(pids[0]);
     Check(lesson != p.program && lesson > 0, "the lesson runs as a process of its own");
     Ref lessonApp, lessonFrame, add;
-    if (!WaitFor([&] { return atspi.FindApplication(QString::fromStdString(caption), lessonApp,
-                                                     lessonFrame); },
-                 15000) ||
+    if (!WaitFor(
+            [&] {
+                return atspi.FindApplication(QString::fromStdString(caption), lessonApp,
+                                             lessonFrame);
+            },
+            15000) ||
         !atspi.FindDescribed(lessonFrame, "Btn_Add", add))
         Fail("the lesson's Btn_Add is not on the accessibility bus");
     Check(std::filesystem::exists(home / "lesson-suite/add-numbers"),
@@ -135,18 +150,24 @@ int Run(const std::string& browser, const Texts& t, const std::string& picture, 
     atspi.DoAction(add);
     const QString handlerLine = "^Btn_Add · OnClick → Btn_AddClick, main\\.cpp:8$";
     Ref event;
-    const bool listed = WaitFor([&] { return FindNamed(atspi, window, kListItem, handlerLine, event); },
-                                5000);
+    const bool listed =
+        WaitFor([&] { return FindNamed(atspi, window, kListItem, handlerLine, event); }, 5000);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::steady_clock::now() - pressed).count();
-    Check(listed, "the events pane lists the press (" + std::to_string(ms) + " ms, read back "
-                  "through the accessibility bus)");
+                        std::chrono::steady_clock::now() - pressed)
+                        .count();
+    Check(listed, "the events pane lists the press (" + std::to_string(ms) +
+                      " ms, read back "
+                      "through the accessibility bus)");
     Ref running;
     Check(FindNamed(atspi, window, kLabel, t.running, running),
           "the code marks Btn_AddClick at main.cpp:8");
     Ref error;
-    Check(WaitFor([&] { return FindNamed(atspi, window, kListItem, t.error + "' ' is not a valid integer value", error); },
-                  5000),
+    Check(WaitFor(
+              [&] {
+                  return FindNamed(atspi, window, kListItem,
+                                   t.error + "' ' is not a valid integer value", error);
+              },
+              5000),
           "the error that escaped the handler is listed with its text");
     if (!picture.empty()) {
         // The course window brought before the lesson's, as a click on it would.
