@@ -1,7 +1,9 @@
 #include "code_view.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QMimeData>
 #include <QPainter>
+#include <QTextDocumentFragment>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -49,6 +51,7 @@ CodeView::CodeView(const QStringList& htmlLines, QWidget* parent)
             cursor.insertHtml("<span style=\"white-space:pre\">" + htmlLines[i] + "</span>");
     }
     numbers_->setAccessibleName(tr("Line numbers"));
+    moveCursor(QTextCursor::Start);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, numbers_,
             qOverload<>(&QWidget::update));
     FitMargin();
@@ -61,6 +64,15 @@ void CodeView::FitMargin()
     setViewportMargins(width, 0, 0, 0);
     const QRect area = contentsRect();
     numbers_->setGeometry(area.left(), area.top(), width, area.height());
+}
+
+QMimeData* CodeView::createMimeDataFromSelection() const
+{
+    QString text = textCursor().selection().toPlainText();
+    text.remove(QChar(0x2066)).remove(QChar(0x2069));
+    auto* data = new QMimeData;
+    data->setText(text);
+    return data;
 }
 
 void CodeView::resizeEvent(QResizeEvent* e)

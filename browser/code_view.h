@@ -13,6 +13,9 @@ class CodeView : public QTextBrowser {
     int Marked() const { return marked_; }
 
   protected:
+    // A copy takes the code as the file holds it, without the marks that keep each Arabic
+    // literal in its place on the screen.
+    QMimeData* createMimeDataFromSelection() const override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
 

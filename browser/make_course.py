@@ -65,6 +65,11 @@ def coloured_lines(text, lexer):
                 current = []
             if piece:
                 style = "" if token_type in Whitespace else css(token_type)
+                if token_type in String and RTL.search(piece):
+                    # Each literal stands where it is in the left-to-right line, its Arabic read
+                    # right to left inside its quotes; the course window copies the code
+                    # without these marks.
+                    piece = "\u2066" + piece + "\u2069"
                 escaped = html.escape(piece, quote=False)
                 current.append(f'<span style="{style}">{escaped}</span>' if style else escaped)
     if current:
@@ -74,6 +79,7 @@ def coloured_lines(text, lexer):
     return lines
 
 
+RTL = re.compile("[\u0590-\u08FF\uFB1D-\uFDFF\uFE70-\uFEFF]")
 DEFINITION = re.compile(r"^[A-Za-z_][\w\s\*&<>:]*?\b(\w+)::(\w+)\s*\(")
 
 

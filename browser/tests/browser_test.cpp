@@ -1,6 +1,7 @@
 // The course window's parts on the offscreen platform: the catalogue the build made, the code as
 // it is shown, and a run's reports as they arrive over the channel.
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -20,6 +21,11 @@ QStringList SourceLines(const QString& path)
     while (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+// What a line shows, less the marks that keep each Arabic literal in its place.
+QString WithoutIsolates(QString s)
+{
+    return s.remove(QChar(0x2066)).remove(QChar(0x2069));
 }
 } // namespace
 
@@ -60,8 +66,13 @@ TEST(Code, ShowsEachFileLineForLineAndFindsEachHandlersDefinition)
             CodeView view(f.lines);
             ASSERT_EQ(view.document()->blockCount(), source.size()) << f.name.toStdString();
             for (int i = 0; i < source.size(); ++i)
-                EXPECT_EQ(view.document()->findBlockByNumber(i).text(), source[i])
+                EXPECT_EQ(WithoutIsolates(view.document()->findBlockByNumber(i).text()), source[i])
                     << f.name.toStdString() << ":" << i + 1;
+            // A copy of the whole view is the file itself.
+            view.selectAll();
+            view.copy();
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), source.join('\n'))
+                << f.name.toStdString();
         }
         for (auto it = code.handlers.begin(); it != code.handlers.end(); ++it) {
             const QStringList source = SourceLines(folder + it.value().first);
