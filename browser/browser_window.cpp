@@ -108,7 +108,7 @@ BrowserWindow::BrowserWindow(bool arabic, QWidget* parent)
     split->addWidget(list_);
     split->addWidget(pages_);
     split->setStretchFactor(1, 1);
-    split->setSizes({330, 890});
+    split->setSizes({350, 870});
     setCentralWidget(split);
 
     QMenu* lessonMenu = menuBar()->addMenu(tr("&Lesson"));
@@ -192,11 +192,11 @@ void BrowserWindow::Fill()
             // Sizes given, not measured: the list lays out its rows without shaping every text.
             group->setSizeHint(0, QSize(300, QFontMetrics(bold).height() + 8));
         }
-        auto* item = new QTreeWidgetItem(group, {Title(l) + "\n" + OtherTitle(l)});
+        auto* item = new QTreeWidgetItem(group, {Title(l) + "\n" + Isolated(OtherTitle(l))});
         item->setData(0, kLessonRole, i);
         // A blank of the icon's size until the pictures are drawn, once the window shows.
         item->setIcon(0, blank);
-        item->setSizeHint(0, QSize(300, rowHeight));
+        item->setSizeHint(0, QSize(320, rowHeight));
         item->setToolTip(0, arabic_ ? l.subjectAr : l.subjectEn);
     }
     // The first lesson's page is laid out once the window has mapped, as the 26 pictures are.
@@ -236,7 +236,7 @@ void BrowserWindow::ShowLesson(int index)
     const Lesson& l = lessons_[index];
     const QStringList& steps = arabic_ ? l.stepsAr : l.stepsEn;
     QString html = QString("<div dir=\"%1\">").arg(arabic_ ? "rtl" : "ltr");
-    html += "<h2>" + Escaped(Title(l)) + "</h2><p>" + Escaped(OtherTitle(l)) + "</p>";
+    html += "<h2>" + Escaped(Title(l)) + "</h2><p>" + Escaped(Isolated(OtherTitle(l))) + "</p>";
     html += "<p><img src=\":/pictures/" + l.name + ".png\" width=\"420\"></p>";
     html += "<h3>" + Escaped(tr("What it teaches")) + "</h3><p>" +
             Escaped(arabic_ ? l.subjectAr : l.subjectEn) + "</p>";
