@@ -1,5 +1,7 @@
 #include "browser_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -115,6 +117,9 @@ BrowserWindow::BrowserWindow(bool arabic, QWidget* parent)
     QAction* startAction = lessonMenu->addAction(tr("&Start"), this, &BrowserWindow::Start);
     startAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     lessonMenu->addAction(tr("The &code"), this, &BrowserWindow::ShowCode);
+    // Larger for a projector, smaller again; every file of the code follows, and so do the next.
+    lessonMenu->addAction(tr("&Larger code"), QKeySequence::ZoomIn, this, [this] { Zoom(2); });
+    lessonMenu->addAction(tr("S&maller code"), QKeySequence::ZoomOut, this, [this] { Zoom(-2); });
     lessonMenu->addSeparator();
     lessonMenu->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
     QMenu* help = menuBar()->addMenu(tr("&Help"));
@@ -272,9 +277,17 @@ void BrowserWindow::EnsureCode()
     for (const CodeFile& f : code_.files) {
         auto* view = new CodeView(f.lines);
         view->setAccessibleName(f.name);
+        view->SetZoom(zoom_);
         files_->addTab(view, f.name);
         views_.insert(f.name, view);
     }
+}
+
+void BrowserWindow::Zoom(int points)
+{
+    zoom_ = std::clamp(zoom_ + points, -8, 40);
+    for (CodeView* v : std::as_const(views_))
+        v->SetZoom(zoom_);
 }
 
 void BrowserWindow::ShowPage()

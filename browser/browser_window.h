@@ -28,6 +28,7 @@ class BrowserWindow : public QMainWindow {
     void Fill();
     void ShowLesson(int index);
     void EnsureCode();
+    void Zoom(int points);
     void ShowPage();
     void ShowCode();
     void Start();
@@ -42,6 +43,7 @@ class BrowserWindow : public QMainWindow {
     QList<Lesson> lessons_;
     int current_ = -1;
     LessonCode code_;
+    int zoom_ = 0; // points above the code's own size
     QString codeFor_;                    // the lesson whose code the views hold
     QHash<QString, QStringList> events_; // lesson -> what its runs reported, in order
     QHash<QString, CodeView*> views_;    // file -> its view, of the lesson shown

@@ -57,6 +57,14 @@ CodeView::CodeView(const QStringList& htmlLines, QWidget* parent)
     FitMargin();
 }
 
+void CodeView::SetZoom(int points)
+{
+    QFont f = CodeFont();
+    f.setPointSize(f.pointSize() + points);
+    setFont(f);
+    document()->setDefaultFont(f);
+}
+
 void CodeView::FitMargin()
 {
     const int digits = QString::number(std::max(1, document()->blockCount())).size();

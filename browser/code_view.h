@@ -11,6 +11,8 @@ class CodeView : public QTextBrowser {
     // Marks the line (from 1) and scrolls it into view; 0 takes the mark away.
     void Mark(int line);
     int Marked() const { return marked_; }
+    // The font this many points above the code's own size.
+    void SetZoom(int points);
 
   protected:
     // A copy takes the code as the file holds it, without the marks that keep each Arabic

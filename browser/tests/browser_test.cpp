@@ -1,6 +1,7 @@
 // The course window's parts on the offscreen platform: the catalogue the build made, the code as
 // it is shown, and a run's reports as they arrive over the channel.
 #include <QApplication>
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QFile>
 #include <QSignalSpy>
@@ -83,6 +84,21 @@ TEST(Code, ShowsEachFileLineForLineAndFindsEachHandlersDefinition)
     }
     EXPECT_EQ(LoadCode("add-numbers").handlers.value("TFrm_Main::Btn_AddClick"),
               qMakePair(QString("main.cpp"), 8));
+}
+
+TEST(Code, GrowsForAProjector)
+{
+    const LessonCode code = LoadCode("add-numbers");
+    CodeView view(code.files[0].lines);
+    view.resize(600, 400);
+    auto lineHeight = [&] {
+        return view.document()->documentLayout()->blockBoundingRect(view.document()->begin()).height();
+    };
+    const qreal normal = lineHeight();
+    view.SetZoom(8);
+    EXPECT_GT(lineHeight(), normal * 1.3);
+    view.SetZoom(0);
+    EXPECT_EQ(lineHeight(), normal);
 }
 
 TEST(Code, MarksOneLineAtATime)

@@ -143,6 +143,14 @@
         <source>26 small programs, each the worked example of one lesson of a course on visual, event-driven programming, with their code beside them.</source>
         <translation>26 برنامجًا صغيرًا، كل منها المثال المحلول لدرس من دورة في البرمجة المرئية القائمة على الأحداث، وشيفرتها بجانبها.</translation>
     </message>
+    <message>
+        <source>&amp;Larger code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;maller code</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CodeView</name>
