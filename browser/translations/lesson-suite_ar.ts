@@ -145,11 +145,11 @@
     </message>
     <message>
         <source>&amp;Larger code</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تكبير الشيفرة</translation>
     </message>
     <message>
         <source>S&amp;maller code</source>
-        <translation type="unfinished"></translation>
+        <translation>تصغير &amp;الشيفرة</translation>
     </message>
 </context>
 <context>
