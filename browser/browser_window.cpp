@@ -64,7 +64,6 @@ BrowserWindow::BrowserWindow(bool arabic, QWidget* parent)
     list_->setAccessibleName(tr("Lessons"));
 
     page_ = new QTextBrowser;
-    page_->setAccessibleName(tr("Lesson page"));
     page_->setOpenLinks(false);
     start_ = new QPushButton(tr("Start"));
     start_->setToolTip(tr("Runs the lesson's program in a window of its own"));
@@ -254,6 +253,11 @@ void BrowserWindow::ShowLesson(int index)
         tr("Its window: \"%1\", the program %2.").arg(Isolated(l.caption), Isolated(l.name));
     html += "<p>" + Escaped(window) + "</p>";
     page_->setHtml(html + "</div>");
+    // What a screen reader says when the focus comes to the page (the bus shows it as a label):
+    // the lesson, what it teaches and its steps.
+    page_->setAccessibleName(tr("Lesson page") + ". " + Title(l) + ". " +
+                             (arabic_ ? l.subjectAr : l.subjectEn) + ". " + tr("Try this") + ": " +
+                             steps.join(' '));
 
     // The code is laid out when it is first looked at, or marked.
     codeFor_.clear();

@@ -309,8 +309,8 @@ void NameLoops(Session& s)
     s.WaitToHear("2 = سعيد يوسف");
 }
 
-// The course window: the lesson list is read item by item, and the lesson's page is named when
-// the focus comes to it.
+// The course window: the lesson list is read item by item, and the lesson's page, what it
+// teaches and its steps, when the focus comes to it.
 void CourseWindow(Session& s)
 {
     s.WaitForWindow("Visual programming lessons");
@@ -320,7 +320,9 @@ void CourseWindow(Session& s)
     s.WaitToHear("Adding two numbers");
     s.Mark();
     s.Key("Tab");
-    s.WaitToHear("Lesson page");
+    s.WaitToHear("page tab list");
+    s.Key("Tab");
+    s.WaitToHear("Type 3 and 5 in the two boxes");
 }
 } // namespace
 
