@@ -18,6 +18,7 @@
 #include <poll.h>
 #include <string>
 #include <sys/wait.h>
+#include <tuple>
 #include <vector>
 
 #include "xsession.h"
@@ -114,8 +115,10 @@ int main(int argc, char** argv)
     }
     // the programs' runtime folder, as a desktop session gives one
     char runtimeDir[] = "/tmp/startup-bench-XXXXXX";
-    if (mkdtemp(runtimeDir))
+    if (mkdtemp(runtimeDir)) {
         setenv("XDG_RUNTIME_DIR", runtimeDir, 1);
+        setenv("XDG_DATA_HOME", runtimeDir, 1); // the starters' working folders
+    }
     pid_t xvfb = 0;
     int code = 0;
     try {
@@ -161,6 +164,35 @@ int main(int argc, char** argv)
         if (worstTime > goal || worstPeak > goal) {
             std::printf("start-up: the goal is missed\n");
             code = 1;
+        }
+        // The course window against the minimal window, and a lesson started through its starter
+        // (as the course window and the menu start it) against the program itself.
+        if (only.empty() || std::find(only.begin(), only.end(), "lesson-suite") != only.end()) {
+            const std::vector<std::string> course{COURSE_WINDOW},
+                minimal{MINIMAL_PROGRAM, "Visual programming lessons"};
+            const std::vector<std::string> starter{STARTER}, direct{DIRECT};
+            for (const auto& [what, a, b, goal] :
+                 {std::tuple{"course window", course, minimal, 1.5},
+                  std::tuple{"add-numbers started", starter, direct, 1.05}}) {
+                Start(d, display, a);
+                Start(d, display, b);
+                std::vector<double> at, bt;
+                for (int i = 0; i < rounds; ++i) {
+                    const bool aFirst = i % 2 == 0;
+                    const Sample x = Start(d, display, aFirst ? a : b);
+                    const Sample y = Start(d, display, aFirst ? b : a);
+                    at.push_back(aFirst ? x.shownMs : y.shownMs);
+                    bt.push_back(aFirst ? y.shownMs : x.shownMs);
+                }
+                const double ratio = Median(at) / Median(bt);
+                std::printf("%-22s %7.1f ms against %7.1f ms: %.3f (goal: at most %.2f)\n", what,
+                            Median(at), Median(bt), ratio, goal);
+                if (ratio > goal) {
+                    std::printf("%s: the goal is missed\n", what);
+                    code = 1;
+                }
+                std::fflush(stdout);
+            }
         }
         XCloseDisplay(d);
     } catch (int) {

@@ -1,21 +1,34 @@
 include(GNUInstallDirs)
 include(${CMAKE_CURRENT_LIST_DIR}/forms.cmake)
 
-# Every program is installed with a menu entry of its own, under the project id LESSONS_ID.
+# Every program is installed with a menu entry of its own, under the project id LESSONS_ID. The
+# programs themselves go to a folder of the suite's own, where their short names clash with no
+# other package's; /usr/bin holds a lesson-NAME starter for each (packaging/lesson.sh.in), which
+# gives the lesson its working folder with its sample files.
 set(LESSONS_PACKAGING ${PROJECT_SOURCE_DIR}/packaging)
+set(LESSONS_PROGRAM_DIR lib/lesson-suite CACHE STRING
+    "Folder below the prefix for the lesson programs themselves")
+set(LESSONS_SAMPLES_DIR ${CMAKE_INSTALL_DATADIR}/lesson-suite/samples)
 
 # packaging/programs.tsv: one row a program, read once; a program built without a row stops the
 # build, so that no program goes missing from the menu.
+# Its order is the course's: a lesson's number is its row's.
 file(STRINGS ${LESSONS_PACKAGING}/programs.tsv rows ENCODING UTF-8 REGEX "^[^#]")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${LESSONS_PACKAGING}/programs.tsv)
+set(number 0)
 foreach(row IN LISTS rows)
   string(REPLACE "\t" ";" fields "${row}")
   list(LENGTH fields count)
   list(GET fields 0 program)
-  if(NOT count EQUAL 6)
-    message(FATAL_ERROR "packaging/programs.tsv: the row of ${program} has ${count} fields, not 6")
+  if(NOT count EQUAL 10)
+    message(FATAL_ERROR "packaging/programs.tsv: the row of ${program} has ${count} fields, not 10")
+  endif()
+  math(EXPR number "${number} + 1")
+  if(number LESS 10)
+    set(number "0${number}")
   endif()
   set_property(GLOBAL PROPERTY LESSON_DESKTOP_${program} "${fields}")
+  set_property(GLOBAL PROPERTY LESSON_NUMBER_${program} ${number})
 endforeach()
 
 # lesson_desktop_entry(NAME FORM): the program, its menu entry and the icon the entry names. The
@@ -27,10 +40,12 @@ function(lesson_desktop_entry NAME FORM)
     message(FATAL_ERROR "${NAME} has no row in packaging/programs.tsv")
   endif()
   list(GET fields 1 icon)
-  list(GET fields 2 name_en)
-  list(GET fields 3 name_ar)
+  list(GET fields 2 english)
+  list(GET fields 3 caption_ar)
   list(GET fields 4 comment_en)
   list(GET fields 5 comment_ar)
+  list(GET fields 6 title_en)
+  list(GET fields 7 title_ar)
 
   file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/program.cpp used REGEX "ProgramIcon::[A-Za-z]+")
   string(REGEX MATCH "ProgramIcon::([A-Za-z]+)" used "${used}")
@@ -41,20 +56,47 @@ function(lesson_desktop_entry NAME FORM)
   file(STRINGS ${FORM} caption ENCODING UTF-8 REGEX "Caption \"[^\"]*\"")
   string(REGEX MATCH "Caption \"([^\"]*)\"" caption "${caption}")
   string(STRIP "${CMAKE_MATCH_1}" caption)
-  if(NOT caption STREQUAL name_ar)
-    message(FATAL_ERROR "packaging/programs.tsv names ${NAME} \"${name_ar}\", "
+  if(NOT caption STREQUAL caption_ar)
+    message(FATAL_ERROR "packaging/programs.tsv names ${NAME} \"${caption_ar}\", "
                         "its window is captioned \"${caption}\"")
   endif()
-  string(TOLOWER "${LESSONS_ID}.${icon}" icon)
+  # "02 · Adding two numbers": a menu tells the lessons apart and sorts them in course order;
+  # the program's own name and its window's caption are keywords to find it by.
+  get_property(number GLOBAL PROPERTY LESSON_NUMBER_${NAME})
+  set(name_en "${number} · ${title_en}")
+  set(name_ar "${number} · ${title_ar}")
+  set(keywords "${english};${NAME};lesson;${number};")
+  set(keywords_ar "${caption_ar};درس;${number};")
+  # The entry's icon is the lesson's window (packaging/lesson_icons.cpp); the running program
+  # keeps the icon its program.cpp draws.
+  set(icon ${LESSONS_ID}.${NAME})
   set(program ${NAME})
   string(REPLACE "-" "_" id "${LESSONS_ID}.${NAME}")
   set(entry ${CMAKE_BINARY_DIR}/desktop/${id}.desktop)
   configure_file(${LESSONS_PACKAGING}/program.desktop.in ${entry} @ONLY)
-  install(TARGETS ${NAME} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS ${NAME} RUNTIME DESTINATION ${LESSONS_PROGRAM_DIR})
   # the command that starts it, as installed in bin/ (the manual page names it)
-  set_property(GLOBAL APPEND PROPERTY LESSON_COMMANDS ${NAME})
+  set_property(GLOBAL APPEND PROPERTY LESSON_COMMANDS lesson-${NAME})
   install(FILES ${entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  lesson_starters(${NAME})
   set_property(GLOBAL APPEND PROPERTY LESSON_DESKTOP_IDS ${id})
+endfunction()
+
+# lesson_starters(NAME): build/bin/lesson-NAME, which starts the program of the build, and the
+# installed bin/lesson-NAME; each finds the program and the sample files from its own place, so
+# that any prefix works.
+function(lesson_starters NAME)
+  set(program ${NAME})
+  set(program_dir .)
+  set(samples_dir ../samples)
+  configure_file(${LESSONS_PACKAGING}/lesson.sh.in ${CMAKE_BINARY_DIR}/bin/lesson-${NAME} @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                  WORLD_READ WORLD_EXECUTE)
+  file(RELATIVE_PATH program_dir /${CMAKE_INSTALL_BINDIR} /${LESSONS_PROGRAM_DIR})
+  file(RELATIVE_PATH samples_dir /${CMAKE_INSTALL_BINDIR} /${LESSONS_SAMPLES_DIR})
+  configure_file(${LESSONS_PACKAGING}/lesson.sh.in ${CMAKE_BINARY_DIR}/starters/lesson-${NAME}
+                 @ONLY)
+  install(PROGRAMS ${CMAKE_BINARY_DIR}/starters/lesson-${NAME} DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
 
 # add_lesson(NAME [NO_PROGRAM] FORMS a.form [b.form ...] SOURCES ... [TESTS ...])
@@ -85,6 +127,7 @@ function(add_lesson NAME)
 
   if(NOT L_NO_PROGRAM)
     set_property(GLOBAL APPEND PROPERTY LESSON_PROGRAMS ${NAME})
+    set_property(GLOBAL PROPERTY LESSON_FOLDER_${NAME} ${CMAKE_CURRENT_SOURCE_DIR})
     add_executable(${NAME} program.cpp)
     target_link_libraries(${NAME} PRIVATE ${windows})
     set_target_properties(${NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)

@@ -9,6 +9,7 @@
 
 #include "runtime/errors.h"
 #include "ui/announce.h"
+#include "ui/handler_report.h"
 
 namespace {
 TErrorReporter& Reporter()
@@ -32,6 +33,7 @@ TPauseHook& PauseHook()
 
 void Report(const Text& message)
 {
+    ReportEscapedError(message);
     // A pressed mouse button must not stay captured by a control while the box shows.
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();

@@ -2,8 +2,8 @@
 // accessibility buses and speech-dispatcher speaking into its dummy module, presses keys as a
 // blind learner does and checks what Orca says, read from Orca's debug file.
 //
-// orca_check PROGRAM       (add-numbers, calculator, grade-check or name-loops: each has its own
-//                          story)
+// orca_check PROGRAM       (add-numbers, calculator, grade-check, name-loops or lesson-suite, the
+//                          course window: each has its own story)
 #include <X11/extensions/XTest.h>
 #include <csignal>
 #include <cstdio>
@@ -308,6 +308,22 @@ void NameLoops(Session& s)
     s.Key("Up");
     s.WaitToHear("2 = سعيد يوسف");
 }
+
+// The course window: the lesson list is read item by item, and the lesson's page, what it
+// teaches and its steps, when the focus comes to it.
+void CourseWindow(Session& s)
+{
+    s.WaitForWindow("Visual programming lessons");
+    s.WaitToHearOne({"Visual programming lessons frame", "Lessons"}, 15000);
+    s.Mark();
+    s.Key("Down");
+    s.WaitToHear("Adding two numbers");
+    s.Mark();
+    s.Key("Tab");
+    s.WaitToHear("page tab list");
+    s.Key("Tab");
+    s.WaitToHear("Type 3 and 5 in the two boxes");
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -331,6 +347,8 @@ int main(int argc, char** argv)
                 GradeCheck(s);
             else if (name == "name-loops")
                 NameLoops(s);
+            else if (name == "lesson-suite")
+                CourseWindow(s);
             else
                 Fail("no story for " + name);
             code = s.failures == 0 ? 0 : 1;

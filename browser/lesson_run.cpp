@@ -1,0 +1,70 @@
+#include "lesson_run.h"
+
+#include <QProcessEnvironment>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+LessonRun::LessonRun(QObject* parent) : QObject(parent)
+{
+    connect(&process_, &QProcess::finished, this, [this](int code) {
+        Read();
+        emit Finished(code);
+    });
+}
+
+LessonRun::~LessonRun()
+{
+    if (socket_ >= 0)
+        close(socket_);
+}
+
+bool LessonRun::Start(const QString& program, const QStringList& arguments)
+{
+    int ends[2];
+    // Datagrams: a report arrives whole or not at all.
+    if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) {
+        error_ = QString::fromLocal8Bit(strerror(errno));
+        return false;
+    }
+    socket_ = ends[0];
+    const int childEnd = ends[1];
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LESSONS_REPORT_FD", QString::number(childEnd));
+    process_.setProcessEnvironment(env);
+    process_.setProcessChannelMode(QProcess::ForwardedChannels);
+    // Only the program's end crosses into it; everything else keeps close-on-exec.
+    process_.setChildProcessModifier([childEnd] { fcntl(childEnd, F_SETFD, 0); });
+    process_.start(program, arguments);
+    close(childEnd);
+    if (!process_.waitForStarted(5000)) {
+        error_ = process_.errorString();
+        return false;
+    }
+    notifier_ = new QSocketNotifier(socket_, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &LessonRun::Read);
+    return true;
+}
+
+void LessonRun::Read()
+{
+    if (socket_ < 0)
+        return;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = recv(socket_, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n > 0) {
+            emit Reported(QString::fromUtf8(buffer, n).split('\t'));
+            continue;
+        }
+        if (n == 0) { // the program has ended
+            notifier_->setEnabled(false);
+            close(socket_);
+            socket_ = -1;
+        }
+        return;
+    }
+}
