@@ -82,8 +82,12 @@ TEST(Code, ShowsEachFileLineForLineAndFindsEachHandlersDefinition)
                 << it.key().toStdString();
         }
     }
+    const QString addNumbers = LESSONS_SOURCE "/lessons/first-programs/add-numbers/main.cpp";
+    const int definition =
+        SourceLines(addNumbers).indexOf(QRegularExpression(".*::Btn_AddClick\\(.*")) + 1;
+    ASSERT_GT(definition, 0);
     EXPECT_EQ(LoadCode("add-numbers").handlers.value("TFrm_Main::Btn_AddClick"),
-              qMakePair(QString("main.cpp"), 8));
+              qMakePair(QString("main.cpp"), definition));
 }
 
 TEST(Code, GrowsForAProjector)

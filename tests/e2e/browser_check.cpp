@@ -6,6 +6,7 @@
 // browser_check BROWSER [ar|en [PICTURE]]: in the desktop language given (English by default),
 // and with PICTURE, the screen is saved there at the end (docs/take-pictures).
 #include <QCoreApplication>
+#include <QFile>
 #include <QRegularExpression>
 #include <QThread>
 #include <chrono>
@@ -28,14 +29,26 @@ const Texts kEnglish{"C.UTF-8",
                      "Visual programming lessons",
                      "Start",
                      "The code",
-                     "^Running: Btn_AddClick, main\\.cpp:8$",
+                     "^Running: Btn_AddClick, main\\.cpp:%1$",
                      "^Error: "};
 const Texts kArabic{"ar_EG.UTF-8",
                     "دروس البرمجة المرئية",
                     "تشغيل الدرس",
                     "الشيفرة",
-                    "^يعمل الآن: Btn_AddClick، main\\.cpp:8$",
+                    "^يعمل الآن: Btn_AddClick، main\\.cpp:%1$",
                     "^خطأ: "};
+
+// The line of FILE that holds TEXT, counted from 1; 0 when none does.
+int DefinitionLine(const char* file, const QString& text)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    for (int n = 1; !f.atEnd(); ++n)
+        if (QString::fromUtf8(f.readLine()).contains(text))
+            return n;
+    return 0;
+}
 
 void Check(bool ok, const std::string& what)
 {
@@ -148,7 +161,9 @@ int Run(const std::string& browser, const Texts& t, const std::string& picture, 
     // A press of جمع with both boxes at their start text: the handler runs, and its error escapes.
     const auto pressed = std::chrono::steady_clock::now();
     atspi.DoAction(add);
-    const QString handlerLine = "^Btn_Add · OnClick → Btn_AddClick, main\\.cpp:8$";
+    const int line = DefinitionLine(ADD_NUMBERS_CODE, "::Btn_AddClick(");
+    const QString handlerLine =
+        QString("^Btn_Add · OnClick → Btn_AddClick, main\\.cpp:%1$").arg(line);
     Ref event;
     const bool listed =
         WaitFor([&] { return FindNamed(atspi, window, kListItem, handlerLine, event); }, 5000);
@@ -159,8 +174,8 @@ int Run(const std::string& browser, const Texts& t, const std::string& picture, 
                       " ms, read back "
                       "through the accessibility bus)");
     Ref running;
-    Check(FindNamed(atspi, window, kLabel, t.running, running),
-          "the code marks Btn_AddClick at main.cpp:8");
+    Check(FindNamed(atspi, window, kLabel, t.running.arg(line), running),
+          "the code marks Btn_AddClick at main.cpp:" + std::to_string(line));
     Ref error;
     Check(WaitFor(
               [&] {
