@@ -5,9 +5,9 @@
 #include <bit>
 #include <vector>
 
+#include "pictures/codecs.h"
+#include "pictures/dib.h"
 #include "runtime/file_errors.h"
-#include "ui/dib.h"
-#include "ui/picture_codecs.h"
 
 void TByteReader::Fail() const
 {

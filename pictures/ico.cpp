@@ -3,9 +3,9 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include "pictures/codecs.h"
+#include "pictures/dib.h"
 #include "runtime/file_errors.h"
-#include "ui/dib.h"
-#include "ui/picture_codecs.h"
 
 namespace {
 
