@@ -22,6 +22,9 @@ function(link_closure TARGET VAR)
     foreach(link IN LISTS links)
       # $<LINK_ONLY:X> and other plain wrappers still name the library they link.
       string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+      if(link MATCHES "^::@")
+        continue() # the marker of a link made from another folder
+      endif()
       if(NOT link IN_LIST seen)
         list(APPEND seen ${link})
         list(APPEND todo ${link})
