@@ -6,8 +6,8 @@
 #include <chrono>
 #include <filesystem>
 
+#include "pictures/tests/samples.h"
 #include "runtime/file_errors.h"
-#include "tests/pictures/samples.h"
 #include "ui/picture_image.h"
 
 namespace {

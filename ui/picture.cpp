@@ -7,10 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "pictures/codecs.h"
 #include "runtime/cp1256.h"
 #include "runtime/file_errors.h"
 #include "runtime/textops.h"
-#include "ui/picture_codecs.h"
 #include "ui/picture_image.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <sstream>
 
 #include "main.h"
+#include "pictures/codecs.h"
 #include "shell/testing/lesson_test.h"
-#include "ui/picture_codecs.h"
 
 namespace fs = std::filesystem;
 

@@ -1,13 +1,16 @@
 // Bitmap files: a small reader of our own for the uncompressed 1, 4, 8, 16, 24 and 32-bit
 // bitmaps, the run-length encoded 4 and 8-bit ones and colour masks, and a 24-bit writer.
-// Every size and offset is checked against the bytes before it is used.
+// Every size and offset is checked against the bytes before it is used. Qt's own reader would
+// take six kinds of broken file that this one refuses (cut short, masks missing or overlapping,
+// a palette over the pixels, a top-down run-length bitmap) and shows 16-bit white as grey;
+// pictures_qt_readers_probe sets the two side by side.
 #include <array>
 #include <bit>
 #include <vector>
 
+#include "pictures/codecs.h"
+#include "pictures/dib.h"
 #include "runtime/file_errors.h"
-#include "ui/dib.h"
-#include "ui/picture_codecs.h"
 
 void TByteReader::Fail() const
 {

@@ -1,11 +1,12 @@
 // Icon files: a directory of images, each a device-independent bitmap with a transparency mask
-// below it (or, in newer icons, a PNG stream). The largest image is the one shown.
+// below it (or, in newer icons, a PNG stream). The largest image is the one shown. Its bitmaps
+// are read by the bitmap reader; a PNG stream by Qt's, once its header's size is checked.
 #include <QBuffer>
 #include <QImageReader>
 
+#include "pictures/codecs.h"
+#include "pictures/dib.h"
 #include "runtime/file_errors.h"
-#include "ui/dib.h"
-#include "ui/picture_codecs.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <set>
 #include <vector>
 
+#include "pictures/codecs.h"
+#include "pictures/dib.h"
 #include "runtime/file_errors.h"
-#include "ui/dib.h"
-#include "ui/picture_codecs.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
-// Writes the broken picture files that the tests keep (tests/pictures/malformed/, with the error
-// each must give in expected.txt) and the seed files of the fuzz targets (fuzz/corpus/NAME/).
+// Writes the broken picture files that the tests keep (pictures/tests/malformed/, with the error
+// each must give in expected.txt) and the seed files of the fuzz targets
+// (pictures/fuzz/corpus/NAME/).
 //   make_pictures_files REPOSITORY_ROOT
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
-#include "tests/pictures/samples.h"
+#include "pictures/tests/samples.h"
 
 namespace fs = std::filesystem;
 
@@ -22,7 +23,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const fs::path root = argv[1];
-    const fs::path malformed = root / "tests/pictures/malformed";
+    const fs::path malformed = root / "pictures/tests/malformed";
     fs::remove_all(malformed);
     std::string expected;
     for (const BrokenFile& file : BrokenFiles()) {
@@ -41,7 +42,7 @@ int main(int argc, char** argv)
         {"emf_reader_fuzz", ".emf", SampleEmf()},
     };
     for (const auto& seed : seeds) {
-        const fs::path dir = root / "fuzz/corpus" / seed.target;
+        const fs::path dir = root / "pictures/fuzz/corpus" / seed.target;
         fs::remove_all(dir);
         Write(dir / (std::string("good") + seed.extension), seed.good);
         for (const BrokenFile& file : BrokenFiles())
@@ -50,7 +51,7 @@ int main(int argc, char** argv)
                 Write(dir / file.name, file.bytes);
     }
     for (const BitmapVariant& v : BitmapVariants())
-        Write(root / "fuzz/corpus/bmp_reader_fuzz" / (v.name + ".bmp"), v.bytes);
-    Write(root / "fuzz/corpus/jpeg_reader_fuzz/progressive.jpg", ProgressiveJpeg());
+        Write(root / "pictures/fuzz/corpus/bmp_reader_fuzz" / (v.name + ".bmp"), v.bytes);
+    Write(root / "pictures/fuzz/corpus/jpeg_reader_fuzz/progressive.jpg", ProgressiveJpeg());
     return 0;
 }

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "pictures/codecs.h"
 #include "runtime/file_errors.h"
-#include "ui/picture_codecs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -10,8 +10,8 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
-#include "tests/pictures/builders.h"
-#include "ui/picture_codecs.h"
+#include "pictures/codecs.h"
+#include "pictures/tests/builders.h"
 
 // Red, green, blue and white quarters: top left, top right, bottom left, bottom right.
 inline QImage QuarterImage(int w, int h)

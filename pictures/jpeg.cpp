@@ -9,8 +9,8 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include "pictures/codecs.h"
 #include "runtime/file_errors.h"
-#include "ui/picture_codecs.h"
 
 namespace {
 
