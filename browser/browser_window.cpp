@@ -361,7 +361,8 @@ void BrowserWindow::Heard(const QString& lesson, const QStringList& fields)
             running_->setText(tr("Running: %1, %2").arg(handler, place));
         }
     } else if (kind == "error" && fields.size() >= 2) {
-        line = tr("Error: %1").arg(fields.mid(1).join(' '));
+        // isolated, so that an English message keeps its order in a right-to-left line
+        line = tr("Error: %1").arg(QChar(0x2068) + fields.mid(1).join(' ') + QChar(0x2069));
     } else if (kind == "started") {
         line = tr("— %1 started —").arg(lesson);
     } else if (kind == "finished") {

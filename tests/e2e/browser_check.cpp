@@ -180,7 +180,7 @@ int Run(const std::string& browser, const Texts& t, const std::string& picture, 
     Check(WaitFor(
               [&] {
                   return FindNamed(atspi, window, kListItem,
-                                   t.error + "' ' is not a valid integer value", error);
+                                   t.error + "\u2068?' ' is not a valid integer value", error);
               },
               5000),
           "the error that escaped the handler is listed with its text");
