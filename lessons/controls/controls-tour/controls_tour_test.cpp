@@ -435,6 +435,17 @@ TEST_F(ControlsTour, SavesInThePicturesOwnKindAndAddsJpg)
     AnswerModals({ChooseFile(Path("copy"))}, [&] { Click(form->Btn_sp); });
     ASSERT_TRUE(fs::exists(Path("copy.jpg")));
     EXPECT_EQ(ReadFile(Path("copy.jpg")).substr(0, 2), "\xFF\xD8");
+    // A picture not changed since it was read is written as its bytes, never encoded again: a
+    // detailed one, stored at a low quality, would change at every save.
+    QImage detailed(16, 16, QImage::Format_RGB32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            detailed.setPixel(x, y, qRgb(x * 16, y * 16, (x ^ y) * 16));
+    const std::string rough = EncodeJpeg(detailed, 40);
+    WriteFile(Path("pics/rough.jpg"), rough);
+    AnswerModals({ChooseFile(Path("pics/rough.jpg"))}, [&] { Click(form->Btn_lp); });
+    AnswerModals({ChooseFile(Path("again"))}, [&] { Click(form->Btn_sp); });
+    EXPECT_EQ(ReadFile(Path("again.jpg")), rough);
 
     // A bitmap saved under a .jpg name stays a bitmap; an existing file is replaced unasked.
     const std::string bmp = EncodeBmp(Solid(5, 5, qRgb(9, 9, 9)));
