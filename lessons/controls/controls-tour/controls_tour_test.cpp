@@ -1,9 +1,11 @@
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -574,6 +576,16 @@ TEST_F(ControlsTour, InputBoxAnswerGoesToTheEditBox)
     form->edt_kb->SetText("x");
     AnswerModals({then(typed("other"), Dismiss())}, [&] { Click(form->Btn_InBox); });
     EXPECT_EQ(TextOf(form->edt_kb), "سعدون");
+    // A pasted answer keeps what comes before its first line break.
+    const auto pasted = [](QWidget* modal) {
+        auto* line = modal->findChild<QLineEdit*>();
+        ASSERT_NE(line, nullptr);
+        QGuiApplication::clipboard()->setText("12\n34");
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    };
+    AnswerModals({then(pasted, PressButton("OK"))}, [&] { Click(form->Btn_InBox); });
+    EXPECT_EQ(TextOf(form->edt_kb), "12");
 }
 
 // Reads a confirmation or information box and presses one of its buttons.
