@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "ui/imagelist.h"
+#include "ui/one_line.h"
 #include "ui/qtbridge.h"
 
 namespace {
@@ -37,7 +38,7 @@ void TComboStrings::Inserted(Integer index)
     if (selected < 0)
         combo_->SelectKeepingText(-1);
     if (c->isEditable() && c->currentText() != shown)
-        c->setEditText(shown);
+        combo_->WriteEditText(shown);
 }
 
 void TComboStrings::Deleted(Integer index)
@@ -50,7 +51,7 @@ void TComboStrings::Deleted(Integer index)
     if (wasSelected) {
         combo_->SelectKeepingText(-1);
         if (c->isEditable())
-            c->setEditText(shown);
+            combo_->WriteEditText(shown);
     }
 }
 
@@ -60,7 +61,11 @@ void TComboStrings::Cleared()
 }
 
 TCustomCombo::TCustomCombo(TComponent* AOwner)
-    : TControl(AOwner, new QComboBox, true), combo_(static_cast<QComboBox*>(Widget()))
+    : TControl(AOwner, new QComboBox, true), combo_(static_cast<QComboBox*>(Widget())),
+      // An item's text, chosen from the list, is the program's and stands as it is.
+      oneLine_(new OneLine(combo_, [this](const QString& text) {
+          return combo_->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
+      }))
 {
     SetColor(clWindow);
     SetBounds(0, 0, 145, 21);
@@ -80,7 +85,8 @@ void TCustomCombo::SetStyle(TComboBoxStyle v)
     // Typed texts never become items of their own; the selection follows what is typed.
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setCompleter(nullptr);
-    combo_->setEditText(shown);
+    combo_->setValidator(oneLine_);
+    WriteEditText(shown);
     RouteEventsOf(combo_->lineEdit());
     QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, [this] { TypedText(); });
     ApplyBiDiMode();
@@ -111,6 +117,13 @@ void TCustomCombo::SelectKeepingText(Integer index)
     combo_->blockSignals(false);
 }
 
+void TCustomCombo::WriteEditText(const QString& text)
+{
+    oneLine_->writing = true;
+    combo_->setEditText(text);
+    oneLine_->writing = false;
+}
+
 Integer TCustomCombo::ItemIndex() const
 {
     return combo_->currentIndex();
@@ -131,7 +144,7 @@ void TCustomCombo::SetText(const ::Text& v)
     if (combo_->isEditable()) {
         const int match = combo_->findText(ToQString(v), Qt::MatchExactly | Qt::MatchCaseSensitive);
         SelectKeepingText(match);
-        combo_->setEditText(ToQString(v));
+        WriteEditText(ToQString(v));
     } else {
         SelectKeepingText(combo_->findText(ToQString(v), Qt::MatchExactly));
     }

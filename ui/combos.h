@@ -6,6 +6,8 @@
 #include "ui/controls.h"
 #include "ui/strings.h"
 
+class OneLine;
+class QString;
 class QComboBox;
 class TComboBox;
 class TCustomCombo;
@@ -59,8 +61,12 @@ class TCustomCombo : public TControl {
     void SelectKeepingText(Integer index);
     void TypedText();
     void AlignItem(Integer index);
+    // Writes the program's text into the edit field, line breaks and all.
+    void WriteEditText(const QString& text);
 
     QComboBox* combo_;
+    // Keeps the user's line breaks out of the edit field.
+    OneLine* oneLine_;
     TComboStrings items_{this};
     Integer itemHeight_ = 13;
 };

@@ -28,6 +28,7 @@
 #include <memory>
 
 #include "ui/forms.h"
+#include "ui/one_line.h"
 #include "ui/picture_image.h"
 #include "ui/qtbridge.h"
 
@@ -364,7 +365,12 @@ Text InputBox(const Text& caption, const Text& prompt, const Text& defaultText)
     label->setTextFormat(Qt::PlainText);
     auto* line = new QLineEdit(&dialog);
     line->setMaxLength(255);
+    // Its line takes no line break from the user, as an edit box's; the default stands as it is.
+    auto* oneLine = new OneLine(line);
+    line->setValidator(oneLine);
+    oneLine->writing = true;
     line->setText(ToQString(defaultText));
+    oneLine->writing = false;
     line->selectAll();
     label->setBuddy(line);
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);

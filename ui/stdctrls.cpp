@@ -15,11 +15,11 @@
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 #include <QTimer>
-#include <QValidator>
 
 #include "ui/announce.h"
 #include "ui/clipbrd.h"
 #include "ui/dispatch.h"
+#include "ui/one_line.h"
 #include "ui/password_box.h"
 #include "ui/qtbridge.h"
 
@@ -53,45 +53,7 @@ namespace {
 // height of the faces its text uses: Arabic letters come from a taller fallback face and would
 // stand higher than Latin letters, their marks cut at the top. The text margins move the line
 // back so that every text sits on the baseline a Latin text has, and give the marks room.
-// A one-line box takes no line break from the user: of a text pasted, dropped or typed in, it
-// keeps what comes before the first line break, as a single-line box of the platform does
-// ("2.5" of "2.5⏎"; "12" of "12⏎34", never the other number "1234"). A text the program writes
-// is held as it is.
-class OneLine : public QValidator {
-  public:
-    using QValidator::QValidator;
-    // The program's own writes pass unchanged.
-    bool writing = false;
-
-    State validate(QString& input, int& pos) const override
-    {
-        if (!writing && (input.contains('\n') || input.contains('\r'))) {
-            // What the change put in: the text between what it kept of the old one at each end.
-            const qsizetype most = std::min(input.size(), held_.size());
-            qsizetype head = 0, tail = 0;
-            while (head < most && input[head] == held_[head])
-                ++head;
-            while (tail < most - head &&
-                   input[input.size() - 1 - tail] == held_[held_.size() - 1 - tail])
-                ++tail;
-            const QString added = input.mid(head, input.size() - head - tail);
-            qsizetype cut = added.indexOf('\n');
-            const qsizetype cr = added.indexOf('\r');
-            if (cut < 0 || (cr >= 0 && cr < cut))
-                cut = cr;
-            if (cut >= 0) {
-                input = input.left(head) + added.left(cut) + input.right(tail);
-                pos = int(head + cut);
-            }
-        }
-        held_ = input;
-        return Acceptable;
-    }
-
-  private:
-    mutable QString held_;
-};
-
+// A one-line box takes no line break from the user (see OneLine).
 class EditBox : public QLineEdit {
   public:
     EditBox() : oneLine_(new OneLine(this))

@@ -1,5 +1,7 @@
 #include <QAccessible>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -253,6 +255,30 @@ TEST_F(Choices, SelectAndDeleteActOnTheSelectedItemOnly)
     QTest::keyClick(edit, Qt::Key_Backspace);
     EXPECT_EQ(form->CbB->ItemIndex(), 0);
     EXPECT_EQ(Utf8(form->CbB->Text()), "abc");
+}
+
+// The combo box's edit field is one line: of a pasted text it keeps what comes before the first
+// line break, and selects the item that text names. An item the program added with a line break
+// keeps it when chosen from the list.
+TEST_F(Choices, NoPastedLineBreakEntersTheComboBoxsField)
+{
+    for (const char* item : {"abc", "x\ny"}) {
+        form->Edt_Add->SetText(T(item));
+        Click(form->Btn_Add);
+    }
+    auto* edit = static_cast<QComboBox*>(form->CbB->Widget())->lineEdit();
+    for (const char* pasted : {"abc\n", "abc\r\nz", "abc\rz\n"}) {
+        edit->setFocus();
+        edit->selectAll();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(pasted));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Utf8(form->CbB->Text()), "abc") << pasted;
+        EXPECT_EQ(form->CbB->ItemIndex(), 0) << pasted;
+    }
+    ChooseItem(form->CbB, 1);
+    EXPECT_EQ(Utf8(form->CbB->Text()), "x\ny");
+    form->CbB->SetText(T("p\nq"));
+    EXPECT_EQ(Utf8(form->CbB->Text()), "p\nq") << "the program's own text stands";
 }
 
 TEST_F(Choices, EveryControlAtItsPlaceAndRightToLeft)

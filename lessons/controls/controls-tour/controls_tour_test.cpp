@@ -1,9 +1,11 @@
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -435,6 +437,17 @@ TEST_F(ControlsTour, SavesInThePicturesOwnKindAndAddsJpg)
     AnswerModals({ChooseFile(Path("copy"))}, [&] { Click(form->Btn_sp); });
     ASSERT_TRUE(fs::exists(Path("copy.jpg")));
     EXPECT_EQ(ReadFile(Path("copy.jpg")).substr(0, 2), "\xFF\xD8");
+    // A picture not changed since it was read is written as its bytes, never encoded again: a
+    // detailed one, stored at a low quality, would change at every save.
+    QImage detailed(16, 16, QImage::Format_RGB32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            detailed.setPixel(x, y, qRgb(x * 16, y * 16, (x ^ y) * 16));
+    const std::string rough = EncodeJpeg(detailed, 40);
+    WriteFile(Path("pics/rough.jpg"), rough);
+    AnswerModals({ChooseFile(Path("pics/rough.jpg"))}, [&] { Click(form->Btn_lp); });
+    AnswerModals({ChooseFile(Path("again"))}, [&] { Click(form->Btn_sp); });
+    EXPECT_EQ(ReadFile(Path("again.jpg")), rough);
 
     // A bitmap saved under a .jpg name stays a bitmap; an existing file is replaced unasked.
     const std::string bmp = EncodeBmp(Solid(5, 5, qRgb(9, 9, 9)));
@@ -563,6 +576,16 @@ TEST_F(ControlsTour, InputBoxAnswerGoesToTheEditBox)
     form->edt_kb->SetText("x");
     AnswerModals({then(typed("other"), Dismiss())}, [&] { Click(form->Btn_InBox); });
     EXPECT_EQ(TextOf(form->edt_kb), "سعدون");
+    // A pasted answer keeps what comes before its first line break.
+    const auto pasted = [](QWidget* modal) {
+        auto* line = modal->findChild<QLineEdit*>();
+        ASSERT_NE(line, nullptr);
+        QGuiApplication::clipboard()->setText("12\n34");
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    };
+    AnswerModals({then(pasted, PressButton("OK"))}, [&] { Click(form->Btn_InBox); });
+    EXPECT_EQ(TextOf(form->edt_kb), "12");
 }
 
 // Reads a confirmation or information box and presses one of its buttons.
