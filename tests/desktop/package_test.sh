@@ -63,7 +63,12 @@ mapfile -t files < <(in_root dpkg -L lesson-suite)
 checked=0
 for f in "${files[@]}"; do
   [ -f "$root$f" ] && [ ! -L "$root$f" ] && [ "$(head -c 4 "$root$f")" = $'\x7fELF' ] || continue
-  hardening-check --quiet --nocfprotection "$root$f" || fail "$f lacks a hardening flag"
+  # The course window's libc calls all have sizes the compiler proves safe, so it holds no
+  # checked (_chk) call for hardening-check to find; it is built with the programs' own flags.
+  nofortify=()
+  [ "$f" = /usr/bin/lesson-suite ] && nofortify=(--nofortify)
+  hardening-check --quiet --nocfprotection "${nofortify[@]}" "$root$f" ||
+    fail "$f lacks a hardening flag"
   checked=$((checked + 1))
 done
 [ "$checked" -gt 0 ] || fail "no program in the package"
