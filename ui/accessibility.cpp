@@ -1,5 +1,13 @@
 // What a screen reader hears of each window and control: names, descriptions and roles.
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
@@ -151,6 +159,83 @@ class AccessibleEdit : public QAccessibleWidget,
     }
 };
 
+// One of our windows as a screen reader sees it: a window, with the context menu it opened among
+// its children while the menu is shown, and, where the window's message is one label, that
+// label as its description. Inside a multiple-document window the frame around a child window
+// carries the child's caption and instance name, and the widget inside it is a plain client, so
+// that the child is not named twice.
+class AccessibleForm : public QAccessibleWidget {
+  public:
+    static constexpr const char* kMessage = "lessonMessage";
+
+    explicit AccessibleForm(QWidget* w)
+        : QAccessibleWidget(w, InMdiFrame(w) ? QAccessible::Client : QAccessible::Window)
+    {
+    }
+
+    static bool InMdiFrame(const QWidget* w)
+    {
+        return qobject_cast<QMdiSubWindow*>(w->parentWidget()) != nullptr;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (InMdiFrame(widget()) && (t == QAccessible::Name || t == QAccessible::Description))
+            return QString();
+        const QVariant message = widget()->property(kMessage);
+        if (t == QAccessible::Description && message.isValid())
+            return message.toString();
+        return QAccessibleWidget::text(t);
+    }
+
+    int childCount() const override { return QAccessibleWidget::childCount() + int(Menus().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const int own = QAccessibleWidget::childCount();
+        if (index < own)
+            return QAccessibleWidget::child(index);
+        const std::vector<QMenu*> menus = Menus();
+        return index - own < int(menus.size())
+                   ? QAccessible::queryAccessibleInterface(menus[std::size_t(index - own)])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const std::vector<QMenu*> menus = Menus();
+        const auto it = std::find(menus.begin(), menus.end(), child ? child->object() : nullptr);
+        if (it != menus.end())
+            return QAccessibleWidget::childCount() + int(it - menus.begin());
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+  private:
+    // The context menus shown over the window: they are its children while open.
+    std::vector<QMenu*> Menus() const
+    {
+        std::vector<QMenu*> out;
+        for (QObject* o : widget()->children())
+            if (auto* menu = qobject_cast<QMenu*>(o); menu && menu->isVisible())
+                out.push_back(menu);
+        return out;
+    }
+};
+
+// The frame of a child window in a multiple-document window: the child's caption and instance
+// name.
+class AccessibleMdiFrame : public QAccessibleWidget {
+  public:
+    explicit AccessibleMdiFrame(QMdiSubWindow* w) : QAccessibleWidget(w, QAccessible::Window) {}
+    QString text(QAccessible::Text t) const override
+    {
+        auto* frame = static_cast<QMdiSubWindow*>(widget());
+        if (t == QAccessible::Name)
+            return frame->windowTitle();
+        if (t == QAccessible::Description && frame->widget())
+            return frame->widget()->accessibleDescription();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 // A screen reader sees each of our windows as a window, not as a plain client area, and the
 // widgets that draw a control of their own (pictures, shapes) in the role they name.
 QAccessibleInterface* AccessibleWindow(const QString&, QObject* object)
@@ -160,19 +245,69 @@ QAccessibleInterface* AccessibleWindow(const QString&, QObject* object)
     if (auto* edit = qobject_cast<QLineEdit*>(object))
         return new AccessibleEdit(edit);
     if (object->property("lessonWindow").toBool())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+        return new AccessibleForm(static_cast<QWidget*>(object));
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(object);
+        frame && frame->widget() && frame->widget()->property("lessonWindow").toBool())
+        return new AccessibleMdiFrame(frame);
     const QVariant role = object->property("accessibleRole");
     if (role.isValid())
         return new QAccessibleWidget(static_cast<QWidget*>(object),
                                      static_cast<QAccessible::Role>(role.toInt()));
     return nullptr;
 }
+
+// The keys that open menus without a mouse: F10 the window's main menu, Shift+F10 the context
+// menu, as the Menu key does.
+class MenuKeys : public QObject {
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress || !o->isWidgetType())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() != Qt::Key_F10 || key->isAutoRepeat())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (mods == Qt::NoModifier)
+            return OpenMainMenu(w->window());
+        if (mods == Qt::ShiftModifier && !qobject_cast<QMenu*>(w)) {
+            const QPoint at = w->rect().center();
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, w->mapToGlobal(at));
+            QApplication::sendEvent(w, &menu);
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    static bool OpenMainMenu(QWidget* window)
+    {
+        if (!window->property("lessonWindow").toBool())
+            return false;
+        auto* bar = window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!bar || bar->isHidden())
+            return false;
+        for (QAction* a : bar->actions())
+            if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
+                bar->setActiveAction(a);
+                return true;
+            }
+        return false;
+    }
+};
 } // namespace
 
 void InstallAccessibleWindows()
 {
     static const bool installed = (QAccessible::installFactory(AccessibleWindow), true);
     (void)installed;
+    static QPointer<MenuKeys> keys;
+    if (!keys && qApp) {
+        keys = new MenuKeys;
+        keys->setParent(qApp);
+        qApp->installEventFilter(keys);
+    }
 }
 
 // The name is the caption where the control has one, else its instance name; the description is
@@ -221,25 +356,36 @@ struct Candidate {
 };
 
 // How far the label stands from the box it would describe, or -1 when it describes none: a label
-// just above the box and over it, or beside it on the side where its reading begins.
+// just above the box and over it, or beside it on the same row, on either side. Of two labels
+// as near on either side, the one where the caption's reading begins counts as nearer: the
+// distances are doubled and the other side adds one.
 Integer Distance(const TLabel* label, const TControl* box)
 {
+    // A blank label (a result not yet shown) describes nothing.
+    if (ToQString(label->Caption()).trimmed().isEmpty())
+        return -1;
     const Integer lRight = label->Left() + label->Width(), lBottom = label->Top() + label->Height();
     const Integer bRight = box->Left() + box->Width(), bBottom = box->Top() + box->Height();
     const bool overlapsAcross = label->Left() < bRight && lRight > box->Left();
     const Integer above = box->Top() - lBottom;
     if (overlapsAcross && label->Top() < box->Top() && above >= -4 && above <= 16)
-        return std::max<Integer>(0, above);
+        return 2 * std::max<Integer>(0, above);
     const Integer middle = label->Top() + label->Height() / 2;
     if (middle < box->Top() || middle > bBottom)
         return -1;
     // An Arabic caption begins on its right, also in a window laid out left to right.
     const bool fromRight =
         label->UseRightToLeftAlignment() || ToQString(label->Caption()).isRightToLeft();
-    const Integer beside = fromRight ? label->Left() - bRight : box->Left() - lRight;
-    if (beside >= -4 && beside <= 32)
-        return std::max<Integer>(0, beside);
-    return -1;
+    Integer best = -1;
+    for (const bool onRight : {true, false}) {
+        const Integer beside = onRight ? label->Left() - bRight : box->Left() - lRight;
+        if (beside < -4 || beside > 32)
+            continue;
+        const Integer d = 2 * std::max<Integer>(0, beside) + (onRight == fromRight ? 0 : 1);
+        if (best < 0 || d < best)
+            best = d;
+    }
+    return best;
 }
 
 void NameIn(TControl* parent)
@@ -284,9 +430,35 @@ void NameIn(TControl* parent)
         named.push_back(p.box);
     }
 }
+// A window whose message is one label, with no box to read besides, is described by that label:
+// a screen reader reads it as the window opens.
+void DescribeByMessage(TControl* window)
+{
+    std::vector<TControl*> todo{window};
+    const TLabel* message = nullptr;
+    int labels = 0;
+    bool boxes = false;
+    while (!todo.empty()) {
+        TControl* c = todo.back();
+        todo.pop_back();
+        for (TControl* child : c->Controls())
+            todo.push_back(child);
+        if (const auto* label = dynamic_cast<const TLabel*>(c)) {
+            if (!ToQString(label->Caption()).trimmed().isEmpty()) {
+                message = label;
+                ++labels;
+            }
+        } else if (c->NamedByLabel()) {
+            boxes = true;
+        }
+    }
+    if (labels == 1 && !boxes && window->Widget())
+        window->Widget()->setProperty(AccessibleForm::kMessage, ToQString(message->Caption()));
+}
 } // namespace
 
 void NameBoxesByLabels(TControl* window)
 {
     NameIn(window);
+    DescribeByMessage(window);
 }

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
@@ -19,6 +20,7 @@ constexpr std::size_t kSpokenLines = 20;
 struct Change {
     QPointer<QWidget> widget;
     bool list = false;
+    bool caption = false; // a button's caption, announced while it has the focus
     Text shown;              // an edit box's text, a label's or a panel's caption
     std::vector<Text> added; // a list's lines added by the handler
     Integer count = 0;       // a list's lines after the handler
@@ -105,6 +107,14 @@ void NoteShownText(QWidget* control, const Text& shown)
         c->shown = shown;
 }
 
+void NoteCaption(QWidget* button, const Text& caption)
+{
+    if (Change* c = ChangeOf(button)) {
+        c->caption = true;
+        c->shown = caption;
+    }
+}
+
 void NoteLineAdded(QWidget* list, const Text& line, Integer count)
 {
     if (Change* c = ChangeOf(list)) {
@@ -132,17 +142,49 @@ void NoteLineCount(QWidget* list, Integer count)
     }
 }
 
+namespace {
+// What the focused control speaks of itself as it changes: a scroll bar its position.
+QString FocusedValue()
+{
+    QWidget* focused = QApplication::focusWidget();
+    QAccessibleInterface* a = focused ? QAccessible::queryAccessibleInterface(focused) : nullptr;
+    QAccessibleValueInterface* value = a ? a->valueInterface() : nullptr;
+    return value ? value->currentValue().toString() : QString();
+}
+
+bool Heard(const Change& c, const QString& focusedValue)
+{
+    QWidget* w = c.widget;
+    // A hidden control says nothing; the focused one is read by the screen reader itself, all
+    // but a button's new caption.
+    if (!w || !w->isVisible() || !w->window()->isVisible() || w->hasFocus() != c.caption)
+        return false;
+    const QString spoken = ToQString(Spoken(c)).trimmed();
+    return !spoken.isEmpty() && spoken != focusedValue;
+}
+} // namespace
+
 void AnnounceNotedChanges()
 {
     std::vector<Change> now;
     now.swap(Pending());
+    const QString focusedValue = FocusedValue();
+    // One notification per window: a screen reader reads a notification's text when it comes to
+    // it, so a second one shown at once would be read with the later text only.
+    std::vector<std::pair<QWidget*, Text>> windows;
     for (const Change& c : now) {
-        QWidget* w = c.widget;
-        // The focused control is read by the screen reader itself; a hidden one says nothing.
-        if (!w || w->hasFocus() || !w->isVisible() || !w->window()->isVisible())
+        if (!Heard(c, focusedValue))
             continue;
-        Announce(w->window(), Spoken(c));
+        QWidget* window = c.widget->window();
+        auto it = std::find_if(windows.begin(), windows.end(),
+                               [&](const auto& w) { return w.first == window; });
+        if (it == windows.end())
+            windows.emplace_back(window, Spoken(c));
+        else
+            it->second += "\n" + Spoken(c);
     }
+    for (const auto& [window, text] : windows)
+        Announce(window, text);
 }
 
 std::vector<Text> AnnouncementsIn(QWidget* window)

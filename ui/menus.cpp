@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPointer>
 #include <algorithm>
 
 #include "ui/controls.h"
@@ -169,5 +170,18 @@ void TPopupMenu::Popup(Integer x, Integer y)
     shown_->setLayoutDirection(mode == bdRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     for (TMenuItem* item : items_)
         shown_->addAction(item->Action());
-    shown_->exec(QPoint(x, y));
+    // While it is open the menu belongs to its window, where a screen reader finds it.
+    QWidget* window = nullptr;
+    if (const auto* owner = dynamic_cast<const TControl*>(Owner()); owner && owner->Widget())
+        window = owner->Widget()->window();
+    const Qt::WindowFlags flags = shown_->windowFlags();
+    if (window)
+        shown_->setParent(window, flags);
+    QPointer<QMenu> menu = shown_;
+    menu->exec(QPoint(x, y));
+    // A handler may have freed the window, and the menu with it.
+    if (!menu)
+        shown_ = nullptr;
+    else if (window)
+        shown_->setParent(nullptr, flags);
 }

@@ -37,6 +37,7 @@ void TButton::SetCaption(const Text& v)
     // Qt would read "&" as the mark of a shortcut letter; captions show it as it is.
     button_->setText(ToQString(v).replace('&', "&&"));
     UpdateAccessibility();
+    NoteCaption(button_, v);
 }
 
 void TButton::Click()

@@ -2,8 +2,12 @@
 // accessibility buses and speech-dispatcher speaking into its dummy module, presses keys as a
 // blind learner does and checks what Orca says, read from Orca's debug file.
 //
-// orca_check PROGRAM       (add-numbers, calculator, grade-check or name-loops: each has its own
-//                          story)
+// orca_check PROGRAM             the program's story from the table below
+// orca_check PROGRAM say KEY...  presses the keys and prints all that Orca said (for writing a
+//                                story; "pause" waits two seconds)
+//
+// Orca runs once per user: while another Orca of the user lives, the check is skipped (exit code
+// 77) instead of hearing nothing.
 #include <X11/extensions/XTest.h>
 #include <csignal>
 #include <cstdio>
@@ -112,6 +116,39 @@ bool OtherOrcaRuns()
     return found;
 }
 
+constexpr int kSkipped = 77;
+struct AnotherOrca {};
+
+// A key as the learner presses it: a keysym, after modifiers such as "shift+", "ctrl+", "alt+"
+// or "orca+" (Orca's own modifier, Insert in its desktop layout).
+void PressChord(Display* d, const std::string& chord)
+{
+    std::vector<KeyCode> held;
+    std::string rest = chord;
+    for (std::size_t plus; (plus = rest.find('+')) != std::string::npos && plus + 1 < rest.size();) {
+        const std::string mod = rest.substr(0, plus);
+        const char* sym = mod == "shift" ? "Shift_L"
+                          : mod == "ctrl" ? "Control_L"
+                          : mod == "alt"  ? "Alt_L"
+                          : mod == "orca" ? "Insert"
+                                          : nullptr;
+        if (!sym)
+            Fail("no modifier " + mod);
+        held.push_back(XKeysymToKeycode(d, XStringToKeysym(sym)));
+        rest = rest.substr(plus + 1);
+    }
+    const KeyCode code = XKeysymToKeycode(d, XStringToKeysym(rest.c_str()));
+    if (code == 0)
+        Fail("no key " + rest);
+    for (KeyCode m : held)
+        XTestFakeKeyEvent(d, m, True, 0);
+    XTestFakeKeyEvent(d, code, True, 0);
+    XTestFakeKeyEvent(d, code, False, 0);
+    for (auto it = held.rbegin(); it != held.rend(); ++it)
+        XTestFakeKeyEvent(d, *it, False, 0);
+    XFlush(d);
+}
+
 class Session {
   public:
     Session(Processes& p, const std::string& program) : p_(p)
@@ -159,8 +196,8 @@ class Session {
             Fail("speech-dispatcher did not start");
         // Orca runs once per user: one started while another lives (another check, a desktop's
         // own) leaves at once, and the check would hear nothing.
-        if (!WaitFor([] { return !OtherOrcaRuns(); }, 90000))
-            Fail("another Orca runs for this user; the check needs Orca to itself");
+        if (!WaitFor([] { return !OtherOrcaRuns(); }, 5000))
+            throw AnotherOrca{};
         Start(p, {"orca", "--debug-file=" + debug_, "--user-prefs", root + "/orca"});
         WaitToHear("Screen reader on", 30000);
 
@@ -205,16 +242,43 @@ class Session {
         }
     }
     // Forgets what Orca said so far: the next wait looks only at what comes after.
-    void Mark() { mark_ = Spoken(debug_).size(); }
+    void Mark() { since_ = mark_ = Spoken(debug_).size(); }
 
-    void Key(const char* keysym, bool shift = false)
+    void Key(const std::string& chord)
     {
-        const KeyCode code = XKeysymToKeycode(d_, XStringToKeysym(keysym));
-        if (code == 0)
-            Fail(std::string("no key ") + keysym);
-        PressKey(d_, code, shift);
+        PressChord(d_, chord);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
+    // Lets Orca finish speaking and write out what it said.
+    void Settle(int ms = 1500)
+    {
+        WaitFor(
+            [&] {
+                Nudge();
+                return false;
+            },
+            ms);
+    }
+    // How often Orca said something containing the text since the last mark.
+    int TimesSaid(const std::string& text)
+    {
+        const auto said = Spoken(debug_);
+        int n = 0;
+        for (std::size_t i = since_; i < said.size(); ++i)
+            n += said[i].find(text) != std::string::npos;
+        return n;
+    }
+    void Check(bool ok, const std::string& what)
+    {
+        std::printf("%s %s\n", ok ? "ok  " : "FAIL", what.c_str());
+        if (!ok) {
+            const auto said = Spoken(debug_);
+            for (std::size_t i = since_; i < said.size(); ++i)
+                std::printf("  \"%s\"\n", said[i].c_str());
+            ++failures;
+        }
+    }
+    std::vector<std::string> AllSaid() { return Spoken(debug_); }
     void WaitForWindow(const std::string& caption)
     {
         if (!WaitFor([&] { return FindWindow(d_, caption) != 0; }, 15000))
@@ -239,106 +303,180 @@ class Session {
     Processes& p_;
     std::string display_, debug_;
     Display* d_ = nullptr;
-    std::size_t mark_ = 0;
+    std::size_t mark_ = 0, since_ = 0;
 };
 
-// 3 and 5 into the two boxes, then "جمع" by Space and by Enter: each time the sum is spoken
-// while the focus stays on the button.
-void AddNumbers(Session& s)
+// One step of a story: keys pressed, or words that must (or must not) be heard.
+struct Step {
+    enum Op { Keys, Hear, Mark, Once, Never, Window, Pause } op;
+    std::vector<std::string> args;
+};
+// Space-separated keys, pressed one after the other: "Tab Tab shift+Tab".
+Step Press(const std::string& keys)
 {
-    s.WaitForWindow("مثال 2");
-    s.WaitToHearOne({"مثال 2 frame", "Edt_No1"}, 15000);
-    s.Key("BackSpace"), s.Key("3"), s.Key("Tab");
-    s.Key("BackSpace"), s.Key("5"), s.Key("Tab"), s.Key("Tab");
-    s.WaitToHear("جمع push button");
-    s.Key("space");
-    s.WaitToHear("notification 8");
-    s.Mark();
-    s.Key("Return");
-    s.WaitToHear("notification 8");
+    Step s{Step::Keys, {}};
+    std::istringstream in(keys);
+    for (std::string k; in >> k;)
+        s.args.push_back(k);
+    return s;
+}
+// Any one of the texts is heard after what was last heard.
+Step Hear(std::vector<std::string> any)
+{
+    return {Step::Hear, std::move(any)};
+}
+// What was said so far is forgotten.
+Step Mark()
+{
+    return {Step::Mark, {}};
+}
+// Once Orca has finished speaking, the text was said exactly once since the mark.
+[[maybe_unused]] Step Once(const std::string& text)
+{
+    return {Step::Once, {text}};
+}
+// Once Orca has finished speaking, the text was not said since the mark.
+[[maybe_unused]] Step Never(const std::string& text)
+{
+    return {Step::Never, {text}};
+}
+// A window with the caption is on the screen.
+[[maybe_unused]] Step Window(const std::string& caption)
+{
+    return {Step::Window, {caption}};
+}
+// Time for a handler that runs on its own (a timer, a progress run).
+[[maybe_unused]] Step Pause()
+{
+    return {Step::Pause, {}};
 }
 
-// The display's "0" on opening, then digits by Space and by Enter on the calculator's keys: the
-// display is spoken after each.
-void Calculator(Session& s)
+struct Story {
+    const char* program;
+    const char* caption;
+    // What Orca says first: the window, or (when Orca starts after the window took the focus)
+    // the focused control.
+    std::vector<std::string> opening;
+    std::vector<Step> steps;
+};
+
+// Every program, as a blind learner goes through its lesson with the keyboard.
+const std::vector<Story>& Stories()
 {
-    s.WaitForWindow("مثال 23");
-    s.WaitToHearOne({"مثال 23", "Edt_Result"}, 15000);
-    // The display is spoken with its whole value, its one character included, when the focus
-    // comes to it. (On opening, a busy machine may start Orca after the window took the focus.)
-    s.Key("Tab");
-    s.WaitToHear("7 push button");
-    s.Key("Tab", true);
-    s.WaitToHear("Edt_Result text");
-    s.WaitToHear("0 selected");
-    s.Key("Tab");
-    s.WaitToHear("7 push button");
-    s.Key("space");
-    s.WaitToHear("notification 7");
-    s.Key("Tab");
-    s.WaitToHear("8 push button");
-    s.Key("Return");
-    s.WaitToHear("notification 78");
+    static const std::vector<Story> stories = {
+        // 3 and 5 into the two boxes, then "جمع" by Space and by Enter: each time the sum is
+        // spoken while the focus stays on the button.
+        {"add-numbers", "مثال 2", {"مثال 2 frame", "Edt_No1"},
+         {Press("BackSpace 3 Tab BackSpace 5 Tab Tab"), Hear({"جمع push button"}), Press("space"),
+          Hear({"notification 8"}), Mark(), Press("Return"), Hear({"notification 8"})}},
+        // The display's "0" when the focus comes to it, its one character included, then
+        // digits by Space and by Enter: the display is spoken after each.
+        {"calculator", "مثال 23", {"مثال 23", "Edt_Result"},
+         {Press("Tab"), Hear({"7 push button"}), Press("shift+Tab"), Hear({"Edt_Result text"}),
+          Hear({"0 selected"}), Press("Tab"), Hear({"7 push button"}), Press("space"),
+          Hear({"notification 7"}), Press("Tab"), Hear({"8 push button"}), Press("Return"),
+          Hear({"notification 78"})}},
+        // The average box is spoken by the label above it, not by its instance name.
+        {"grade-check", "مثال 5", {"مثال 5 frame", "IF push button"},
+         {Mark(), Press("Tab Tab"), Hear({"ادخل المعدل هنا"})}},
+        // The lines are spoken as the selection moves over them: the list takes the focus on
+        // its first line, so Down goes to the second line and Up back to the first.
+        {"name-loops", "مثال 6", {"مثال 6 frame", "list"},
+         {Press("Tab"), Hear({"For push button"}), Press("space"), Hear({"سعيد يوسف"}),
+          Press("shift+Tab"), Mark(), Hear({"List with 5 items"}), Press("Down"),
+          Hear({"3 = سعيد يوسف"}), Press("Up"), Hear({"2 = سعيد يوسف"})}},
+    };
+    return stories;
 }
 
-// The average box is spoken by the label above it, not by its instance name.
-void GradeCheck(Session& s)
+void Tell(Session& s, const Story& story)
 {
-    s.WaitForWindow("مثال 5");
-    s.WaitToHearOne({"مثال 5 frame", "IF push button"}, 15000);
-    s.Mark();
-    s.Key("Tab"), s.Key("Tab");
-    s.WaitToHear("ادخل المعدل هنا");
+    s.WaitForWindow(story.caption);
+    s.WaitToHearOne(story.opening, 15000);
+    for (const Step& step : story.steps) {
+        switch (step.op) {
+        case Step::Keys:
+            for (const std::string& k : step.args)
+                s.Key(k);
+            break;
+        case Step::Hear:
+            s.WaitToHearOne(step.args);
+            break;
+        case Step::Mark:
+            s.Mark();
+            break;
+        case Step::Once:
+        case Step::Never: {
+            s.Settle();
+            const int times = s.TimesSaid(step.args[0]);
+            const bool once = step.op == Step::Once;
+            s.Check(times == (once ? 1 : 0), "Orca said \"" + step.args[0] + "\" " +
+                                                 std::to_string(times) + " times, " +
+                                                 (once ? "once" : "never") + " wanted");
+            break;
+        }
+        case Step::Window:
+            s.WaitForWindow(step.args[0]);
+            break;
+        case Step::Pause:
+            s.Settle(2000);
+            break;
+        }
+    }
 }
-// name-loops' lines are spoken as the selection moves over them. The list takes the focus on its
-// first line, so Down goes to the second line and Up back to the first.
-void NameLoops(Session& s)
+
+// Presses the keys and prints every text Orca said: the way to find a story's words.
+void Explore(Session& s, const std::vector<std::string>& keys)
 {
-    s.WaitForWindow("مثال 6");
-    s.WaitToHearOne({"مثال 6 frame", "list"}, 15000);
-    s.Key("Tab");
-    s.WaitToHear("For push button");
-    s.Key("space");
-    s.WaitToHear("سعيد يوسف");
-    s.Key("Tab", true);
-    s.Mark();
-    s.WaitToHear("List with 5 items");
-    s.Key("Down");
-    s.WaitToHear("3 = سعيد يوسف");
-    s.Key("Up");
-    s.WaitToHear("2 = سعيد يوسف");
+    s.Settle(5000);
+    for (const std::string& k : keys) {
+        if (k == "pause")
+            s.Settle(2000);
+        else
+            s.Key(k);
+        s.Settle(900);
+    }
+    s.Settle(2500);
+    for (const std::string& said : s.AllSaid())
+        std::printf("\"%s\"\n", said.c_str());
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: orca_check PROGRAM\n");
+    const bool explore = argc >= 3 && std::string(argv[2]) == "say";
+    if (argc != 2 && !explore) {
+        std::fprintf(stderr, "usage: orca_check PROGRAM [say KEY...]\n");
         return 2;
     }
     const std::string program = argv[1];
     const std::string name = fs::path(program).filename();
+    const Story* story = nullptr;
+    for (const Story& st : Stories())
+        if (name == st.program)
+            story = &st;
+    if (!story && !explore) {
+        std::fprintf(stderr, "e2e: no story for %s\n", name.c_str());
+        return 1;
+    }
     int code = 1;
     {
         Processes p;
         try {
             Session s(p, program);
-            if (name == "add-numbers")
-                AddNumbers(s);
-            else if (name == "calculator")
-                Calculator(s);
-            else if (name == "grade-check")
-                GradeCheck(s);
-            else if (name == "name-loops")
-                NameLoops(s);
+            if (explore)
+                Explore(s, std::vector<std::string>(argv + 3, argv + argc));
             else
-                Fail("no story for " + name);
+                Tell(s, *story);
             code = s.failures == 0 ? 0 : 1;
+        } catch (AnotherOrca) {
+            std::printf("skipped: another Orca runs for this user, and Orca runs once per user\n");
+            code = kSkipped;
         } catch (int) {
             code = 1;
         }
     }
-    if (code == 0)
+    if (code == 0 && !explore)
         std::printf("e2e: Orca reads %s to a blind learner\n", name.c_str());
     return code;
 }
