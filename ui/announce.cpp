@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "ui/dispatch.h"
@@ -22,6 +23,7 @@ struct Change {
     bool list = false;
     bool caption = false; // a button's caption, announced while it has the focus
     Text shown;              // an edit box's text, a label's or a panel's caption
+    std::optional<Text> before; // what it showed when the handler began
     std::vector<Text> added; // a list's lines added by the handler
     Integer count = 0;       // a list's lines after the handler
 };
@@ -101,10 +103,13 @@ void Announce(QWidget* window, const Text& text)
 }
 } // namespace
 
-void NoteShownText(QWidget* control, const Text& shown)
+void NoteShownText(QWidget* control, const Text& before, const Text& shown)
 {
-    if (Change* c = ChangeOf(control))
+    if (Change* c = ChangeOf(control)) {
+        if (!c->before)
+            c->before = before;
         c->shown = shown;
+    }
 }
 
 void NoteCaption(QWidget* button, const Text& caption)
@@ -160,7 +165,9 @@ bool Heard(const Change& c, const QString& focusedValue)
     if (!w || !w->isVisible() || !w->window()->isVisible() || w->hasFocus() != c.caption)
         return false;
     const QString spoken = ToQString(Spoken(c)).trimmed();
-    return !spoken.isEmpty() && spoken != focusedValue;
+    if (spoken.isEmpty() || spoken == focusedValue)
+        return false;
+    return focusedValue.isEmpty() || c.list || c.shown != c.before;
 }
 } // namespace
 

@@ -177,17 +177,18 @@ void TEdit::SetText(const ::Text& v)
     if (!InHandler() || IsLoading()) {
         pending_.reset();
         edit_->setText(ToQString(v));
-        NoteShownText(edit_, GetText());
+        NoteShownText(edit_, GetText(), GetText());
         return;
     }
     // What the box will hold: a character of code 0 ends what it shows.
     const ::Text held = v.substr(0, v.find('\0'));
-    const bool changed = GetText() != held;
+    const ::Text before = GetText();
+    const bool changed = before != held;
     const bool scheduled = pending_.has_value();
     pending_ = held;
     if (!scheduled)
         QTimer::singleShot(0, edit_, [this] { ShowPendingText(); });
-    NoteShownText(edit_, held);
+    NoteShownText(edit_, before, held);
     if (changed)
         Fire(OnChange);
 }
@@ -370,10 +371,11 @@ TLabel::TLabel(TComponent* AOwner)
 
 void TLabel::SetCaption(const ::Text& v)
 {
+    const ::Text before = caption_;
     caption_ = v;
     describedCaption_ = IsLoading();
     label_->setText(ToQString(v));
-    NoteShownText(label_, v);
+    NoteShownText(label_, before, v);
     UpdateAccessibility();
     if (named_)
         named_->SetAccessibleLabel(v);

@@ -67,8 +67,8 @@ TEST_F(ScreenReader, TheFocusedControlAndChangesOutsideHandlersAreNotAnnounced)
 }
 
 // Nothing is heard that says nothing or that the screen reader already says: an emptied box, the
-// focused scroll bar's position shown beside it. The focused button's new caption is heard,
-// another button's is not.
+// focused scroll bar's position shown beside it, while the bar has the focus a text left as it
+// was. The focused button's new caption is heard, another button's is not.
 TEST_F(ScreenReader, OnlyNewWordsAreHeard)
 {
     struct Case {
@@ -82,6 +82,7 @@ TEST_F(ScreenReader, OnlyNewWordsAreHeard)
              form->Srl_Level->SetFocus();
              form->Srl_Level->SetPosition(7);
              form->Lbl_Level->SetCaption("7");
+             form->Lbl_Result->SetCaption(form->Lbl_Result->Caption()); // as it was
          }, {}},
         {"the focused button's caption", [&] {
              form->Btn_Go->SetFocus();
