@@ -296,11 +296,35 @@ class MenuKeys : public QObject {
         return false;
     }
 };
+
+// A box whose text a handler sets sends a selection event although nothing was selected before
+// or after, and a screen reader says "Text unselected." after the result: an edit box's
+// selection event goes out only when its selection really changed.
+void SelectionChangesOnly(QAccessibleEvent* e)
+{
+    if (e->type() == QAccessible::TextSelectionChanged)
+        if (QObject* edit = qobject_cast<QLineEdit*>(e->object())) {
+            const auto* change = static_cast<QAccessibleTextSelectionEvent*>(e);
+            const bool none = change->selectionStart() == change->selectionEnd() ||
+                              change->selectionStart() < 0;
+            const QPoint now = none ? QPoint(-1, -1)
+                                    : QPoint(change->selectionStart(), change->selectionEnd());
+            const QVariant last = edit->property("lessonSelection");
+            edit->setProperty("lessonSelection", now);
+            if (now == (last.isValid() ? last.toPoint() : QPoint(-1, -1)))
+                return;
+        }
+    // The toolkit's own delivery, with this filter out of the way while it runs.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(e);
+    QAccessible::installUpdateHandler(SelectionChangesOnly);
+}
 } // namespace
 
 void InstallAccessibleWindows()
 {
-    static const bool installed = (QAccessible::installFactory(AccessibleWindow), true);
+    static const bool installed = (QAccessible::installFactory(AccessibleWindow),
+                                   QAccessible::installUpdateHandler(SelectionChangesOnly), true);
     (void)installed;
     static QPointer<MenuKeys> keys;
     if (!keys && qApp) {

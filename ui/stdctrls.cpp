@@ -37,7 +37,9 @@ void TButton::SetCaption(const Text& v)
     // Qt would read "&" as the mark of a shortcut letter; captions show it as it is.
     button_->setText(ToQString(v).replace('&', "&&"));
     UpdateAccessibility();
-    NoteCaption(button_, v);
+    // A button that a handler creates is read as the focus comes to it.
+    if (!IsLoading())
+        NoteCaption(button_, v);
 }
 
 void TButton::Click()
