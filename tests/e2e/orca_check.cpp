@@ -259,13 +259,17 @@ class Session {
             },
             ms);
     }
-    // How often Orca said something containing the text since the last mark.
+    // How often Orca said the text, as a whole utterance, since the last mark.
     int TimesSaid(const std::string& text)
     {
         const auto said = Spoken(debug_);
         int n = 0;
-        for (std::size_t i = since_; i < said.size(); ++i)
-            n += said[i].find(text) != std::string::npos;
+        for (std::size_t i = since_; i < said.size(); ++i) {
+            std::string u = said[i];
+            while (!u.empty() && (u.back() == ' ' || u.back() == '.'))
+                u.pop_back();
+            n += u == text;
+        }
         return n;
     }
     void Check(bool ok, const std::string& what)
@@ -330,23 +334,24 @@ Step Mark()
 {
     return {Step::Mark, {}};
 }
-// Once Orca has finished speaking, the text was said exactly once since the mark.
-[[maybe_unused]] Step Once(const std::string& text)
+// Once Orca has finished speaking, the text was said exactly once since the mark (as a whole
+// utterance, less its closing full stop).
+Step Once(const std::string& text)
 {
     return {Step::Once, {text}};
 }
-// Once Orca has finished speaking, the text was not said since the mark.
-[[maybe_unused]] Step Never(const std::string& text)
+// Once Orca has finished speaking, the text was not said since the mark (as a whole utterance).
+Step Never(const std::string& text)
 {
     return {Step::Never, {text}};
 }
 // A window with the caption is on the screen.
-[[maybe_unused]] Step Window(const std::string& caption)
+Step Window(const std::string& caption)
 {
     return {Step::Window, {caption}};
 }
 // Time for a handler that runs on its own (a timer, a progress run).
-[[maybe_unused]] Step Pause()
+Step Pause()
 {
     return {Step::Pause, {}};
 }
@@ -360,31 +365,110 @@ struct Story {
     std::vector<Step> steps;
 };
 
-// Every program, as a blind learner goes through its lesson with the keyboard.
+// Every program, as a blind learner goes through its lesson with the keyboard. A handler's
+// result is heard as a notification; nothing is heard that says nothing ("notification." of an
+// emptied box, "Text unselected." after a result).
 const std::vector<Story>& Stories()
 {
     static const std::vector<Story> stories = {
-        // 3 and 5 into the two boxes, then "جمع" by Space and by Enter: each time the sum is
-        // spoken while the focus stays on the button.
+        {"print-name", "مثال 1", {"مثال 1 frame", "اطبع الاسم push button"},
+         {Mark(), Press("space"), Hear({"notification سعيد ناجي يوسف"}), Never("Text unselected")}},
+        // The shell's error box for the start text " ", then 3 and 5 into the two boxes and
+        // "جمع" by Space and by Enter: each time the sum is spoken while the focus stays on
+        // the button.
         {"add-numbers", "مثال 2", {"مثال 2 frame", "Edt_No1"},
-         {Press("BackSpace 3 Tab BackSpace 5 Tab Tab"), Hear({"جمع push button"}), Press("space"),
-          Hear({"notification 8"}), Mark(), Press("Return"), Hear({"notification 8"})}},
+         {Press("Tab Tab Tab"), Hear({"جمع push button"}), Press("space"),
+          Hear({"is not a valid integer value"}), Press("Return"), Hear({"جمع push button"}),
+          Press("shift+Tab shift+Tab shift+Tab"), Press("BackSpace 3 Tab BackSpace 5 Tab Tab"),
+          Hear({"جمع push button"}), Mark(), Press("space"), Hear({"notification 8"}),
+          Never("Text unselected"), Mark(), Press("Return"), Hear({"notification 8"})}},
+        {"max-of-three", "مثال 3", {"مثال 3 frame", "Edt_No1"},
+         {Press("Tab Tab Tab Tab"), Hear({"Max 1 push button"}), Press("space"),
+          Hear({"notification 5"})}},
+        // The average box is spoken by the label above it, not by its instance name.
+        {"grade-check", "مثال 5", {"مثال 5 frame", "IF push button"},
+         {Mark(), Press("Tab Tab"), Hear({"ادخل المعدل هنا"})}},
+        // The lines are spoken as the selection moves over them; the list has no current line
+        // until Down goes to its first.
+        {"name-loops", "مثال 6", {"مثال 6 frame", "list"},
+         {Press("Tab"), Hear({"For push button"}), Press("space"), Hear({"سعيد يوسف"}),
+          Press("shift+Tab"), Mark(), Hear({"List with 5 items"}), Press("Down"),
+          Hear({"1 = سعيد يوسف"}), Press("Down"), Hear({"2 = سعيد يوسف"})}},
+        // The sum, then "مسح" empties the box: no empty notification.
+        {"sum-product", "مثال 7", {"مثال 7 frame", "مجموع الاعداد من 1 الى 20 push button"},
+         {Press("space"), Hear({"notification 210"}), Press("Tab Tab"), Hear({"مسح push button"}),
+          Mark(), Press("space"), Never("notification")}},
+        // Tabbing into the list of primes: the first Down goes to its first line, "2".
+        {"number-lists", "مثال 8", {"مثال 8 frame", "اعداد اوليه push button"},
+         {Press("space"), Hear({"notification 2"}), Press("Tab Tab Tab Tab"),
+          Hear({"List with 25 items"}), Press("Down"), Hear({"2."}), Press("Down"), Hear({"3."})}},
+        {"loop-patterns", "مثال 9", {"مثال 9 frame", "Lst_Exa"},
+         {Press("Tab"), Hear({"متسلسله push button"}), Press("space"), Hear({"notification"})}},
+        {"math-functions", "مثال 10", {"مثال 10 frame", "Inc push button"},
+         {Press("space"), Hear({"notification 6"})}},
+        {"string-functions", "مثال 11", {"مثال 11 frame", "Edt_S1"},
+         {Press("Tab Tab Tab"), Hear({"Concat push button"}), Press("space"),
+          Hear({"notification ABCDEF GHIJKL"})}},
         // The display's "0" when the focus comes to it, its one character included, then
         // digits by Space and by Enter: the display is spoken after each.
         {"calculator", "مثال 23", {"مثال 23", "Edt_Result"},
          {Press("Tab"), Hear({"7 push button"}), Press("shift+Tab"), Hear({"Edt_Result text"}),
-          Hear({"0 selected"}), Press("Tab"), Hear({"7 push button"}), Press("space"),
-          Hear({"notification 7"}), Press("Tab"), Hear({"8 push button"}), Press("Return"),
-          Hear({"notification 78"})}},
-        // The average box is spoken by the label above it, not by its instance name.
-        {"grade-check", "مثال 5", {"مثال 5 frame", "IF push button"},
-         {Mark(), Press("Tab Tab"), Hear({"ادخل المعدل هنا"})}},
-        // The lines are spoken as the selection moves over them: the list takes the focus on
-        // its first line, so Down goes to the second line and Up back to the first.
-        {"name-loops", "مثال 6", {"مثال 6 frame", "list"},
-         {Press("Tab"), Hear({"For push button"}), Press("space"), Hear({"سعيد يوسف"}),
-          Press("shift+Tab"), Mark(), Hear({"List with 5 items"}), Press("Down"),
-          Hear({"3 = سعيد يوسف"}), Press("Up"), Hear({"2 = سعيد يوسف"})}},
+          Hear({"0 selected"}), Press("Tab"), Hear({"7 push button"}), Mark(), Press("space"),
+          Hear({"notification 7"}), Never("Text unselected"), Press("Tab"),
+          Hear({"8 push button"}), Press("Return"), Hear({"notification 78"})}},
+        // The input box, a dialog: its prompt is heard, and Enter brings its text to the box.
+        {"controls-tour", "مثال 14", {"مثال 14 frame", "Lst_Add"},
+         {Press("shift+Tab shift+Tab shift+Tab"), Hear({"اظهار مربع ادخال push button"}),
+          Press("space"), Hear({"صندوق ادخال", "اكتب المدخلات"}), Press("Return"),
+          Hear({"سعدون"})}},
+        // The bar is named by its label; its value is heard once, not again from the label
+        // beside it.
+        {"rgb-mixer", "مثال 19", {"مثال 19 frame", "تشغيل push button"},
+         {Press("Tab"), Hear({"Red scroll bar 0"}), Mark(), Press("Right"), Once("1"), Mark(),
+          Press("Right"), Once("2"), Never("notification 0")}},
+        {"choices", "مثال 20", {"مثال 20 frame", "CbB"},
+         {Press("Tab"), Hear({"check box"})}},
+        // The main menu by F10.
+        {"clipboard-lists", "Form1", {"Form1 frame", "Edit1"},
+         {Press("F10"), Hear({"File"}), Press("Down"), Hear({"new"}), Press("Escape Escape")}},
+        // The focused button's new caption is heard.
+        {"mouse-draw", " مثال 22", {"مثال 22 frame", "مسح push button"},
+         {Press("Tab Tab"), Hear({"ارسم push button"}), Press("space"),
+          Hear({"notification توقف"})}},
+        // The panel answers the mouse only: Orca's flat review finds it and Orca's left click
+        // presses it; the message box is read.
+        {"panel-click", "Form1", {"Form1 frame", "Edit1"},
+         {Press("KP_Up"), Hear({"Panel1"}), Press("KP_Right"), Hear({"Panel1"}),
+          Press("KP_Divide"), Hear({"left"})}},
+        {"animation", "مثال 15", {"مثال 15 frame", "تشغيل push button"},
+         {Press("space"), Hear({"notification ايقاف"})}},
+        {"colour-fade", "مثال 16", {"مثال 16 frame", "اللون push button"},
+         {Press("Tab"), Hear({"الشفافيه push button"})}},
+        {"paint-colours", "مثال 18", {"مثال 18 frame", "تلوين 1 push button"},
+         {Press("Tab"), Hear({"تلوين 2 push button"})}},
+        {"shake-window", "مثال 24", {"مثال 24 frame", "تشغيل push button"},
+         {Press("space"), Pause(), Press("Tab"), Hear({"تشغيل push button"})}},
+        // A wrong password opens the error window, whose message is read; the right pair opens
+        // the welcome window, read with its greeting. The password box gives only its mask.
+        {"login-demo", "تسجيل الدخول", {"تسجيل الدخول frame", "اسم المستخدم text"},
+         {Press("q z j Tab"), Hear({"كلمة المرور password text"}), Mark(), Press("v k w"),
+          Never("v"), Never("k"), Never("w"), Press("Tab"), Hear({"دخول push button"}),
+          Press("space"), Window("الشاشة الرئيسية"), Hear({"الشاشة الرئيسية frame"}), Hear({"مرحبا"})}},
+        // The main menu by F10: "ملف" › "جديد" makes a child window, named once.
+        {"mdi-demo", "مثال 13", {"مثال 13 frame", "اغلاق push button"},
+         {Press("F10"), Hear({"ملف"}), Press("Down"), Hear({"جديد"}), Mark(), Press("Return"),
+          Hear({"النموذج الابن"}), Once("النموذج الابن"), Never("notification اغلاق")}},
+        // The main menu by F10 and the context menu by Shift+F10, then the second window "hi".
+        {"menus-forms", "مثال  17 ", {"مثال  17  frame", "اضافة زر push button"},
+         {Press("F10"), Hear({"ملف"}), Press("Down"), Hear({"جديد"}), Press("Escape Escape"),
+          Press("shift+F10"), Hear({"جديد"}), Press("Escape"), Press("F10 Left Right"),
+          Hear({"تعليمات"}), Press("Down"), Hear({"انشاء نموذج جديد"}), Press("Return"),
+          Window("hi"), Hear({"hi frame"})}},
+        // A message box of the lesson's own.
+        {"routines", "مثال 25", {"مثال 25 frame", "الدالة الاولى push button"},
+         {Press("space"), Hear({"okkk"}), Press("Return")}},
+        {"list-pattern", "مثال 26", {"مثال 26 frame", "ListBox1"},
+         {Press("Tab"), Hear({"Button1 push button"}), Press("space"), Hear({"notification"})}},
     };
     return stories;
 }
