@@ -265,9 +265,12 @@ class MenuKeys : public QObject {
         if (e->type() != QEvent::KeyPress || !o->isWidgetType())
             return false;
         const auto* key = static_cast<QKeyEvent*>(e);
+        auto* w = static_cast<QWidget*>(o);
+        if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)
+            if (auto* menu = qobject_cast<QMenu*>(w))
+                return NextMainMenu(menu, key->key() == Qt::Key_Left);
         if (key->key() != Qt::Key_F10 || key->isAutoRepeat())
             return false;
-        auto* w = static_cast<QWidget*>(o);
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
         if (mods == Qt::NoModifier)
             return OpenMainMenu(w->window());
@@ -281,6 +284,34 @@ class MenuKeys : public QObject {
     }
 
   private:
+    // Left and Right in a menu of the menu bar open the menu beside it, in the bar's reading
+    // order, unless the item under the cursor opens a menu of its own.
+    static bool NextMainMenu(QMenu* menu, bool left)
+    {
+        if (menu->activeAction() && menu->activeAction()->menu())
+            return false;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->property("lessonWindow").toBool())
+                continue;
+            auto* bar = top->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+            const QList<QAction*> actions = bar ? bar->actions() : QList<QAction*>();
+            const qsizetype at = actions.indexOf(menu->menuAction());
+            if (at < 0)
+                continue;
+            const bool forward = left == (bar->layoutDirection() == Qt::RightToLeft);
+            for (qsizetype step = 1; step < actions.size(); ++step) {
+                QAction* next = actions[(at + (forward ? step : actions.size() - step)) %
+                                        actions.size()];
+                if (next->isVisible() && next->isEnabled() && !next->isSeparator()) {
+                    bar->setActiveAction(next);
+                    return true;
+                }
+            }
+            return true;
+        }
+        return false;
+    }
+
     static bool OpenMainMenu(QWidget* window)
     {
         if (!window->property("lessonWindow").toBool())
@@ -297,13 +328,14 @@ class MenuKeys : public QObject {
     }
 };
 
-// A box whose text a handler sets sends a selection event although nothing was selected before
-// or after, and a screen reader says "Text unselected." after the result: an edit box's
-// selection event goes out only when its selection really changed.
+// A box whose text a handler sets sends a selection event, and a screen reader says "Text
+// unselected." after the result: an edit box's selection event goes out only while the box has
+// the focus (a screen reader reads the selection anew when the focus comes to it) and only when
+// its selection really changed.
 void SelectionChangesOnly(QAccessibleEvent* e)
 {
     if (e->type() == QAccessible::TextSelectionChanged)
-        if (QObject* edit = qobject_cast<QLineEdit*>(e->object())) {
+        if (auto* edit = qobject_cast<QLineEdit*>(e->object())) {
             const auto* change = static_cast<QAccessibleTextSelectionEvent*>(e);
             const bool none = change->selectionStart() == change->selectionEnd() ||
                               change->selectionStart() < 0;
@@ -311,7 +343,7 @@ void SelectionChangesOnly(QAccessibleEvent* e)
                                     : QPoint(change->selectionStart(), change->selectionEnd());
             const QVariant last = edit->property("lessonSelection");
             edit->setProperty("lessonSelection", now);
-            if (now == (last.isValid() ? last.toPoint() : QPoint(-1, -1)))
+            if (!edit->hasFocus() || now == (last.isValid() ? last.toPoint() : QPoint(-1, -1)))
                 return;
         }
     // The toolkit's own delivery, with this filter out of the way while it runs.

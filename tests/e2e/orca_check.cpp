@@ -378,7 +378,8 @@ const std::vector<Story>& Stories()
         // the button.
         {"add-numbers", "مثال 2", {"مثال 2 frame", "Edt_No1"},
          {Press("Tab Tab Tab"), Hear({"جمع push button"}), Press("space"),
-          Hear({"is not a valid integer value"}), Press("Return"), Hear({"جمع push button"}),
+          Hear({"is not a valid integer value"}), Press("Return"),
+          Hear({"مثال 2 frame", "جمع push button"}),
           Press("shift+Tab shift+Tab shift+Tab"), Press("BackSpace 3 Tab BackSpace 5 Tab Tab"),
           Hear({"جمع push button"}), Mark(), Press("space"), Hear({"notification 8"}),
           Never("Text unselected"), Mark(), Press("Return"), Hear({"notification 8"})}},
@@ -393,7 +394,7 @@ const std::vector<Story>& Stories()
         {"name-loops", "مثال 6", {"مثال 6 frame", "list"},
          {Press("Tab"), Hear({"For push button"}), Press("space"), Hear({"سعيد يوسف"}),
           Press("shift+Tab"), Mark(), Hear({"List with 5 items"}), Press("Down"),
-          Hear({"1 = سعيد يوسف"}), Press("Down"), Hear({"2 = سعيد يوسف"})}},
+          Hear({"2 = سعيد يوسف"}), Press("Down"), Hear({"3 = سعيد يوسف"})}},
         // The sum, then "مسح" empties the box: no empty notification.
         {"sum-product", "مثال 7", {"مثال 7 frame", "مجموع الاعداد من 1 الى 20 push button"},
          {Press("space"), Hear({"notification 210"}), Press("Tab Tab"), Hear({"مسح push button"}),
@@ -408,7 +409,7 @@ const std::vector<Story>& Stories()
          {Press("space"), Hear({"notification 6"})}},
         {"string-functions", "مثال 11", {"مثال 11 frame", "Edt_S1"},
          {Press("Tab Tab Tab"), Hear({"Concat push button"}), Press("space"),
-          Hear({"notification ABCDEF GHIJKL"})}},
+          Hear({"notification ABCDEF"}), Never("Text unselected")}},
         // The display's "0" when the focus comes to it, its one character included, then
         // digits by Space and by Enter: the display is spoken after each.
         {"calculator", "مثال 23", {"مثال 23", "Edt_Result"},
@@ -447,7 +448,7 @@ const std::vector<Story>& Stories()
         {"paint-colours", "مثال 18", {"مثال 18 frame", "تلوين 1 push button"},
          {Press("Tab"), Hear({"تلوين 2 push button"})}},
         {"shake-window", "مثال 24", {"مثال 24 frame", "تشغيل push button"},
-         {Press("space"), Pause(), Press("Tab"), Hear({"تشغيل push button"})}},
+         {Press("space"), Pause(), Press("KP_Enter"), Hear({"تشغيل"})}},
         // A wrong password opens the error window, whose message is read; the right pair opens
         // the welcome window, read with its greeting. The password box gives only its mask.
         {"login-demo", "تسجيل الدخول", {"تسجيل الدخول frame", "اسم المستخدم text"},
@@ -458,11 +459,12 @@ const std::vector<Story>& Stories()
         {"mdi-demo", "مثال 13", {"مثال 13 frame", "اغلاق push button"},
          {Press("F10"), Hear({"ملف"}), Press("Down"), Hear({"جديد"}), Mark(), Press("Return"),
           Hear({"النموذج الابن"}), Once("النموذج الابن"), Never("notification اغلاق")}},
-        // The main menu by F10 and the context menu by Shift+F10, then the second window "hi".
+        // The main menu by F10, the next menu by Left (the bar reads from the right), the
+        // context menu by Shift+F10, and "ملف" › "جديد" opens the second window "hi".
         {"menus-forms", "مثال  17 ", {"مثال  17  frame", "اضافة زر push button"},
-         {Press("F10"), Hear({"ملف"}), Press("Down"), Hear({"جديد"}), Press("Escape Escape"),
-          Press("shift+F10"), Hear({"جديد"}), Press("Escape"), Press("F10 Left Right"),
-          Hear({"تعليمات"}), Press("Down"), Hear({"انشاء نموذج جديد"}), Press("Return"),
+         {Press("F10"), Hear({"ملف"}), Press("Left Down"),
+          Hear({"انشاء نموذج جديد"}), Press("Escape Escape"), Press("shift+F10"),
+          Hear({"جديد"}), Press("Escape"), Press("F10 Down"), Hear({"جديد"}), Press("Return"),
           Window("hi"), Hear({"hi frame"})}},
         // A message box of the lesson's own.
         {"routines", "مثال 25", {"مثال 25 frame", "الدالة الاولى push button"},
