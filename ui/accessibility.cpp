@@ -168,9 +168,12 @@ class AccessibleForm : public QAccessibleWidget {
   public:
     static constexpr const char* kMessage = "lessonMessage";
 
-    explicit AccessibleForm(QWidget* w)
-        : QAccessibleWidget(w, InMdiFrame(w) ? QAccessible::Client : QAccessible::Window)
+    explicit AccessibleForm(QWidget* w) : QAccessibleWidget(w, QAccessible::Window) {}
+
+    // A window becomes a child window once loaded, after a screen reader may have asked.
+    QAccessible::Role role() const override
     {
+        return InMdiFrame(widget()) ? QAccessible::Client : QAccessible::Window;
     }
 
     static bool InMdiFrame(const QWidget* w)

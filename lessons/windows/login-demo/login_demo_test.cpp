@@ -230,3 +230,17 @@ TEST_F(LoginDemoDamaged, NobodyGetsInAndTheReasonIsShown)
         EXPECT_EQ(TextOf(form->edt_usr), "qzj");
     }
 }
+
+// The welcome and error windows say their one message as they open: it is their description. The
+// log-in window, which has boxes to read, keeps its instance name.
+TEST_F(LoginDemo, AWindowWhoseMessageIsOneLabelIsDescribedByIt)
+{
+    struct Case {
+        TForm* window;
+        const char* description;
+    } cases[] = {{frm_welcome, "مرحبا"}, {frm_error, "خطأ في البيانات"}, {form, "frm_pass"}};
+    for (const Case& c : cases) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.window->Widget());
+        EXPECT_EQ(a->text(QAccessible::Description).toStdString(), c.description);
+    }
+}
