@@ -239,6 +239,57 @@ class AccessibleMdiFrame : public QAccessibleWidget {
     }
 };
 
+// A control that draws itself (a picture, a shape) in the role it names. Its place on the screen
+// is the largest part of it that no control stacked above covers: a screen reader clicks a
+// mouse-only control in the middle of its place, and a button over a shape's middle would take
+// that click.
+class AccessibleDrawn : public QAccessibleWidget {
+  public:
+    AccessibleDrawn(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+
+    QRect rect() const override
+    {
+        const QWidget* w = widget();
+        const QRect whole = QAccessibleWidget::rect();
+        if (!w->parentWidget() || whole.isEmpty())
+            return whole;
+        std::vector<QRect> covers;
+        bool above = false;
+        for (QObject* o : w->parentWidget()->children()) {
+            if (o == w) {
+                above = true;
+                continue;
+            }
+            auto* sibling = qobject_cast<QWidget*>(o);
+            if (above && sibling && sibling->isVisible() && !sibling->isWindow() &&
+                sibling->geometry().intersects(w->geometry()))
+                covers.push_back(sibling->geometry().translated(-w->pos()) & w->rect());
+        }
+        if (covers.empty())
+            return whole;
+        // The bands beside each cover, the largest of them that no cover touches.
+        QRect best;
+        const QRect all = w->rect();
+        for (const QRect& c : covers) {
+            const QRect bands[] = {QRect(QPoint(all.left(), all.top()), QPoint(all.right(), c.top() - 1)),
+                                   QRect(QPoint(all.left(), c.bottom() + 1), QPoint(all.right(), all.bottom())),
+                                   QRect(QPoint(all.left(), all.top()), QPoint(c.left() - 1, all.bottom())),
+                                   QRect(QPoint(c.right() + 1, all.top()), QPoint(all.right(), all.bottom()))};
+            for (const QRect& band : bands) {
+                if (band.isEmpty() || std::any_of(covers.begin(), covers.end(), [&](const QRect& o) {
+                        return o.intersects(band);
+                    }))
+                    continue;
+                if (band.width() * band.height() > best.width() * best.height())
+                    best = band;
+            }
+        }
+        if (best.isEmpty())
+            return whole;
+        return QRect(w->mapToGlobal(best.topLeft()), best.size());
+    }
+};
+
 // A screen reader sees each of our windows as a window, not as a plain client area, and the
 // widgets that draw a control of their own (pictures, shapes) in the role they name.
 QAccessibleInterface* AccessibleWindow(const QString&, QObject* object)
@@ -254,8 +305,8 @@ QAccessibleInterface* AccessibleWindow(const QString&, QObject* object)
         return new AccessibleMdiFrame(frame);
     const QVariant role = object->property("accessibleRole");
     if (role.isValid())
-        return new QAccessibleWidget(static_cast<QWidget*>(object),
-                                     static_cast<QAccessible::Role>(role.toInt()));
+        return new AccessibleDrawn(static_cast<QWidget*>(object),
+                                   static_cast<QAccessible::Role>(role.toInt()));
     return nullptr;
 }
 

@@ -417,9 +417,14 @@ const std::vector<Story>& Stories()
           Hear({"0 selected"}), Press("Tab"), Hear({"7 push button"}), Mark(), Press("space"),
           Hear({"notification 7"}), Never("Text unselected"), Press("Tab"),
           Hear({"8 push button"}), Press("Return"), Hear({"notification 78"})}},
-        // The input box, a dialog: its prompt is heard, and Enter brings its text to the box.
+        // The shape answers the mouse only: Orca's flat review finds it (the button over its
+        // middle does not take the click) and Orca's left click presses it; the message box is
+        // read. Then the input box, a dialog: its prompt is heard, and Enter brings its text to
+        // the box.
         {"controls-tour", "مثال 14", {"مثال 14 frame", "Lst_Add"},
-         {Press("shift+Tab shift+Tab shift+Tab"), Hear({"اظهار مربع ادخال push button"}),
+         {Press("KP_Up KP_Prior KP_Prior KP_Prior KP_Prior KP_Prior KP_Prior"), Hear({"Shp"}),
+          Pause(), Press("KP_Divide"), Hear({"تم ضغط الزر الايسر"}), Press("Return"),
+          Hear({"Lst_Add"}), Press("shift+Tab shift+Tab shift+Tab"), Hear({"اظهار مربع ادخال push button"}),
           Press("space"), Hear({"صندوق ادخال", "اكتب المدخلات"}), Press("Return"),
           Hear({"سعدون"})}},
         // The bar is named by its label; its value is heard once, not again from the label
