@@ -471,9 +471,9 @@ const std::vector<Story>& Stories()
           Hear({"انشاء نموذج جديد"}), Press("Escape Escape"), Press("shift+F10"),
           Hear({"جديد"}), Press("Escape"), Press("F10 Down"), Hear({"جديد"}), Press("Return"),
           Window("hi"), Hear({"hi frame"})}},
-        // A message box of the lesson's own.
+        // A message box of the lesson's own: the square of 5.
         {"routines", "مثال 25", {"مثال 25 frame", "الدالة الاولى push button"},
-         {Press("space"), Hear({"okkk"}), Press("Return")}},
+         {Press("space"), Hear({"alert routines"}), Hear({"25"}), Press("Return")}},
         {"list-pattern", "مثال 26", {"مثال 26 frame", "ListBox1"},
          {Press("Tab"), Hear({"Button1 push button"}), Press("space"), Hear({"notification"})}},
     };
