@@ -214,7 +214,8 @@ class Session {
     void WaitToHear(const std::string& text, int ms = 8000) { WaitToHearOne({text}, ms); }
     // The same, for any one of the texts: a busy machine may start Orca after the window took
     // the focus, and Orca then begins with the focused control instead of the window.
-    void WaitToHearOne(const std::vector<std::string>& texts, int ms = 8000)
+    // With `quiet`, a miss is only reported back, for the story to try again.
+    bool WaitToHearOne(const std::vector<std::string>& texts, int ms = 8000, bool quiet = false)
     {
         const std::string text = texts.front();
         const bool heard = WaitFor(
@@ -230,7 +231,9 @@ class Session {
                 return false;
             },
             ms);
-        if (!heard) {
+        if (!heard && quiet) {
+            std::printf("..   Orca did not say \"%s\" at the first try\n", text.c_str());
+        } else if (!heard) {
             std::string all;
             const auto said = Spoken(debug_);
             for (std::size_t i = mark_; i < said.size(); ++i)
@@ -240,6 +243,7 @@ class Session {
         } else {
             std::printf("ok   Orca said \"%s\"\n", text.c_str());
         }
+        return heard;
     }
     // Forgets what Orca said so far: the next wait looks only at what comes after.
     void Mark() { since_ = mark_ = Spoken(debug_).size(); }
@@ -312,8 +316,10 @@ class Session {
 
 // One step of a story: keys pressed, or words that must (or must not) be heard.
 struct Step {
-    enum Op { Keys, Hear, Mark, Once, Never, Window, Pause } op;
+    enum Op { Keys, Hear, Mark, Once, Never, Window, Pause, Retry } op;
     std::vector<std::string> args;
+    // Retry: the keys tried, and those that recover before trying them once more.
+    std::vector<std::string> keys = {}, recover = {};
 };
 // Space-separated keys, pressed one after the other: "Tab Tab shift+Tab".
 Step Press(const std::string& keys)
@@ -344,6 +350,14 @@ Step Once(const std::string& text)
 Step Never(const std::string& text)
 {
     return {Step::Never, {text}};
+}
+// The keys, then the text heard; when it is not, the recovering keys and the keys once more.
+// Orca's own click waits for the program's answer and may then miss the window the click
+// opened (it hears the new window activated after the old one again): a learner who heard
+// only the button tries again.
+Step Retry(const std::string& keys, const std::string& text, const std::string& recover)
+{
+    return {Step::Retry, {text}, Press(keys).args, Press(recover).args};
 }
 // A window with the caption is on the screen.
 Step Window(const std::string& caption)
@@ -423,7 +437,8 @@ const std::vector<Story>& Stories()
         // the box.
         {"controls-tour", "مثال 14", {"مثال 14 frame", "Lst_Add"},
          {Press("KP_Up KP_Prior KP_Prior KP_Prior KP_Prior KP_Prior KP_Prior"), Hear({"Shp"}),
-          Pause(), Press("KP_Divide"), Hear({"تم ضغط الزر الايسر"}), Press("Return"),
+          Pause(), Retry("KP_Divide", "تم ضغط الزر الايسر",
+                         "Return KP_Up KP_Prior KP_Prior KP_Prior KP_Prior KP_Prior KP_Prior"), Press("Return"),
           Hear({"Lst_Add"}), Press("shift+Tab shift+Tab shift+Tab"), Hear({"اظهار مربع ادخال push button"}),
           Press("space"), Hear({"صندوق ادخال", "اكتب المدخلات"}), Press("Return"),
           Hear({"سعدون"})}},
@@ -512,6 +527,19 @@ void Tell(Session& s, const Story& story)
         case Step::Pause:
             s.Settle(2000);
             break;
+        case Step::Retry: {
+            for (const std::string& k : step.keys)
+                s.Key(k);
+            if (s.WaitToHearOne(step.args, 8000, true))
+                break;
+            for (const std::string& k : step.recover)
+                s.Key(k);
+            s.Settle(2000);
+            for (const std::string& k : step.keys)
+                s.Key(k);
+            s.WaitToHearOne(step.args);
+            break;
+        }
         }
     }
 }
