@@ -6,9 +6,10 @@
 // orca_check PROGRAM say KEY...  presses the keys and prints all that Orca said (for writing a
 //                                story; "pause" waits two seconds)
 //
-// Orca runs once per user: while another Orca of the user lives, the check is skipped (exit code
-// 77) instead of hearing nothing.
+// Orca runs once per user: the check waits while another check's Orca runs, and is skipped (exit
+// code 77) instead of hearing nothing while another Orca of the user (a developer's own) lives.
 #include <X11/extensions/XTest.h>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -103,17 +104,23 @@ std::vector<std::string> Spoken(const std::string& debugFile)
     return out;
 }
 
-// Whether a process of this user named orca lives (one that has ended but is not yet reaped
-// counts too: Orca counts it).
-bool OtherOrcaRuns()
+// Which Orca of this user lives: none (free), only other checks' (whose debug files lie in their
+// folders), or another (a developer's own). One that has ended but is not yet reaped counts too:
+// Orca counts it.
+enum class OrcaSeen { Free, Checks, Other };
+OrcaSeen OtherOrcaRuns()
 {
-    FILE* p = popen(("pgrep -u " + std::to_string(getuid()) + " -x orca").c_str(), "r");
+    FILE* p = popen(("pgrep -a -u " + std::to_string(getuid()) + " -x orca").c_str(), "r");
     if (!p)
-        return false;
-    char line[64];
-    const bool found = std::fgets(line, sizeof line, p) != nullptr;
+        return OrcaSeen::Free;
+    OrcaSeen seen = OrcaSeen::Free;
+    char line[4096];
+    while (std::fgets(line, sizeof line, p))
+        seen = std::string(line).find("--debug-file=/tmp/orca-check-") == std::string::npos
+                   ? OrcaSeen::Other
+                   : std::max(seen, OrcaSeen::Checks);
     pclose(p);
-    return found;
+    return seen;
 }
 
 constexpr int kSkipped = 77;
@@ -195,11 +202,31 @@ class Session {
         if (!WaitFor([&] { return fs::exists(root + "/speech-dispatcher/speechd.sock"); }, 10000))
             Fail("speech-dispatcher did not start");
         // Orca runs once per user: one started while another lives (another check, a desktop's
-        // own) leaves at once, and the check would hear nothing.
-        if (!WaitFor([] { return !OtherOrcaRuns(); }, 5000))
-            throw AnotherOrca{};
-        Start(p, {"orca", "--debug-file=" + debug_, "--user-prefs", root + "/orca"});
-        WaitToHear("Screen reader on", 30000);
+        // own) leaves at once, and the check would hear nothing. Another check (of another
+        // build tree) is waited for, also when it started in the same moment as ours; another
+        // Orca, still there after a few seconds, skips the check.
+        const auto start = std::chrono::steady_clock::now();
+        for (int attempt = 0;; ++attempt) {
+            const bool free = WaitFor(
+                [&] {
+                    const OrcaSeen seen = OtherOrcaRuns();
+                    if (seen == OrcaSeen::Other &&
+                        std::chrono::steady_clock::now() - start > std::chrono::seconds(5))
+                        throw AnotherOrca{};
+                    return seen == OrcaSeen::Free;
+                },
+                150000);
+            if (!free)
+                throw AnotherOrca{};
+            Start(p, {"orca", "--debug-file=" + debug_, "--user-prefs", root + "/orca"});
+            if (WaitToHearOne({"Screen reader on"}, 30000, attempt < 2))
+                break;
+            if (attempt >= 2)
+                Fail("Orca did not start");
+            Processes::End(p.started.back());
+            p.started.pop_back();
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
 
         Start(p, {program}, root + "/program.log");
     }
