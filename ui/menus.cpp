@@ -1,6 +1,7 @@
 #include "ui/menus.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -159,8 +160,12 @@ TPopupMenu::~TPopupMenu()
 
 void TPopupMenu::Popup(Integer x, Integer y)
 {
-    if (!shown_)
+    if (!shown_) {
         shown_ = new QMenu;
+        // The menu looks as the desktop's menus do, also while its window holds it.
+        shown_->setFont(QApplication::font(shown_));
+        shown_->setPalette(QApplication::palette(shown_));
+    }
     shown_->clear();
     // A menu without a reading order of its own reads as the window that holds it.
     TBiDiMode mode = BiDiMode();
