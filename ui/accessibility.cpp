@@ -3,13 +3,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QFontMetrics>
-#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QWidget>
@@ -191,7 +191,10 @@ class AccessibleForm : public QAccessibleWidget {
         return QAccessibleWidget::text(t);
     }
 
-    int childCount() const override { return QAccessibleWidget::childCount() + int(Menus().size()); }
+    int childCount() const override
+    {
+        return QAccessibleWidget::childCount() + int(Menus().size());
+    }
     QAccessibleInterface* child(int index) const override
     {
         const int own = QAccessibleWidget::childCount();
@@ -271,14 +274,15 @@ class AccessibleDrawn : public QAccessibleWidget {
         QRect best;
         const QRect all = w->rect();
         for (const QRect& c : covers) {
-            const QRect bands[] = {QRect(QPoint(all.left(), all.top()), QPoint(all.right(), c.top() - 1)),
-                                   QRect(QPoint(all.left(), c.bottom() + 1), QPoint(all.right(), all.bottom())),
-                                   QRect(QPoint(all.left(), all.top()), QPoint(c.left() - 1, all.bottom())),
-                                   QRect(QPoint(c.right() + 1, all.top()), QPoint(all.right(), all.bottom()))};
+            const QRect bands[] = {
+                QRect(QPoint(all.left(), all.top()), QPoint(all.right(), c.top() - 1)),
+                QRect(QPoint(all.left(), c.bottom() + 1), QPoint(all.right(), all.bottom())),
+                QRect(QPoint(all.left(), all.top()), QPoint(c.left() - 1, all.bottom())),
+                QRect(QPoint(c.right() + 1, all.top()), QPoint(all.right(), all.bottom()))};
             for (const QRect& band : bands) {
-                if (band.isEmpty() || std::any_of(covers.begin(), covers.end(), [&](const QRect& o) {
-                        return o.intersects(band);
-                    }))
+                if (band.isEmpty() ||
+                    std::any_of(covers.begin(), covers.end(),
+                                [&](const QRect& o) { return o.intersects(band); }))
                     continue;
                 if (band.width() * band.height() > best.width() * best.height())
                     best = band;
@@ -354,8 +358,8 @@ class MenuKeys : public QObject {
                 continue;
             const bool forward = left == (bar->layoutDirection() == Qt::RightToLeft);
             for (qsizetype step = 1; step < actions.size(); ++step) {
-                QAction* next = actions[(at + (forward ? step : actions.size() - step)) %
-                                        actions.size()];
+                QAction* next =
+                    actions[(at + (forward ? step : actions.size() - step)) % actions.size()];
                 if (next->isVisible() && next->isEnabled() && !next->isSeparator()) {
                     bar->setActiveAction(next);
                     return true;
@@ -391,10 +395,10 @@ void SelectionChangesOnly(QAccessibleEvent* e)
     if (e->type() == QAccessible::TextSelectionChanged)
         if (auto* edit = qobject_cast<QLineEdit*>(e->object())) {
             const auto* change = static_cast<QAccessibleTextSelectionEvent*>(e);
-            const bool none = change->selectionStart() == change->selectionEnd() ||
-                              change->selectionStart() < 0;
-            const QPoint now = none ? QPoint(-1, -1)
-                                    : QPoint(change->selectionStart(), change->selectionEnd());
+            const bool none =
+                change->selectionStart() == change->selectionEnd() || change->selectionStart() < 0;
+            const QPoint now =
+                none ? QPoint(-1, -1) : QPoint(change->selectionStart(), change->selectionEnd());
             const QVariant last = edit->property("lessonSelection");
             edit->setProperty("lessonSelection", now);
             if (!edit->hasFocus() || now == (last.isValid() ? last.toPoint() : QPoint(-1, -1)))

@@ -21,11 +21,11 @@ constexpr std::size_t kSpokenLines = 20;
 struct Change {
     QPointer<QWidget> widget;
     bool list = false;
-    bool caption = false; // a button's caption, announced while it has the focus
-    Text shown;              // an edit box's text, a label's or a panel's caption
+    bool caption = false;       // a button's caption, announced while it has the focus
+    Text shown;                 // an edit box's text, a label's or a panel's caption
     std::optional<Text> before; // what it showed when the handler began
-    std::vector<Text> added; // a list's lines added by the handler
-    Integer count = 0;       // a list's lines after the handler
+    std::vector<Text> added;    // a list's lines added by the handler
+    Integer count = 0;          // a list's lines after the handler
 };
 
 std::vector<Change>& Pending()

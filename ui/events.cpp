@@ -1,13 +1,13 @@
 #include "ui/events.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QAction>
-#include <QMenu>
-#include <QTimer>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include "ui/controls.h"

@@ -78,28 +78,35 @@ TEST_F(ScreenReader, OnlyNewWordsAreHeard)
     } cases[] = {
         {"an emptied box", [&] { form->Edt_City->SetText(""); }, {}},
         {"a blank label", [&] { form->Lbl_Result->SetCaption(" "); }, {}},
-        {"the focused position", [&] {
+        {"the focused position",
+         [&] {
              form->Srl_Level->SetFocus();
              form->Srl_Level->SetPosition(7);
              form->Lbl_Level->SetCaption("7");
              form->Lbl_Result->SetCaption(form->Lbl_Result->Caption()); // as it was
-         }, {}},
-        {"the focused button's caption", [&] {
+         },
+         {}},
+        {"the focused button's caption",
+         [&] {
              form->Btn_Go->SetFocus();
              form->Btn_Go->SetCaption(T("توقف"));
              form->Btn_Taken->SetCaption("other");
-         }, {"توقف"}},
-        {"an empty box beside a result", [&] {
+         },
+         {"توقف"}},
+        {"an empty box beside a result",
+         [&] {
              form->Btn_Go->SetFocus();
              form->Edt_City->SetText("");
              form->Lbl_Result->SetCaption("8");
-         }, {"8"}},
+         },
+         {"8"}},
     };
     for (const Case& c : cases) {
         const std::size_t before = Announced(form).size();
         Dispatch(c.handler);
         const std::vector<std::string> all = Announced(form);
-        EXPECT_EQ(std::vector<std::string>(all.begin() + long(before), all.end()), c.heard) << c.what;
+        EXPECT_EQ(std::vector<std::string>(all.begin() + long(before), all.end()), c.heard)
+            << c.what;
     }
 }
 

@@ -653,7 +653,8 @@ TEST_F(ControlsTour, TheShapesPlaceForAScreenReaderIsThePartNoButtonCovers)
     const QRect place = shape->rect();
     QWidget* w = form->Shp->Widget();
     QWidget* button = form->Btn_Mouse->Widget();
-    EXPECT_TRUE(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).contains(place)) << "inside the shape";
+    EXPECT_TRUE(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).contains(place))
+        << "inside the shape";
     const QRect covered(button->mapToGlobal(QPoint(0, 0)), button->size());
     EXPECT_FALSE(place.intersects(covered)) << "clear of the button";
     EXPECT_EQ(QApplication::widgetAt(place.center()), w) << "a click in its middle reaches it";

@@ -2,8 +2,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
-#include <QMenu>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
