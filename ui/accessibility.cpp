@@ -1,7 +1,15 @@
 // What a screen reader hears of each window and control: names, descriptions and roles.
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QWidget>
@@ -11,6 +19,7 @@
 #include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/password_box.h"
+#include "ui/update_chain.h"
 #include "ui/qtbridge.h"
 #include "ui/stdctrls.h"
 
@@ -158,6 +167,141 @@ class AccessibleEdit : public QAccessibleWidget,
     }
 };
 
+// One of our windows as a screen reader sees it: a window, with the context menu it opened among
+// its children while the menu is shown, and, where the window's message is one label, that
+// label as its description. Inside a multiple-document window the frame around a child window
+// carries the child's caption and instance name, and the widget inside it is a plain client, so
+// that the child is not named twice.
+class AccessibleForm : public QAccessibleWidget {
+  public:
+    static constexpr const char* kMessage = "lessonMessage";
+
+    explicit AccessibleForm(QWidget* w) : QAccessibleWidget(w, QAccessible::Window) {}
+
+    // A window becomes a child window once loaded, after a screen reader may have asked.
+    QAccessible::Role role() const override
+    {
+        return InMdiFrame(widget()) ? QAccessible::Client : QAccessible::Window;
+    }
+
+    static bool InMdiFrame(const QWidget* w)
+    {
+        return qobject_cast<QMdiSubWindow*>(w->parentWidget()) != nullptr;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (InMdiFrame(widget()) && (t == QAccessible::Name || t == QAccessible::Description))
+            return QString();
+        const QVariant message = widget()->property(kMessage);
+        if (t == QAccessible::Description && message.isValid())
+            return message.toString();
+        return QAccessibleWidget::text(t);
+    }
+
+    int childCount() const override
+    {
+        return QAccessibleWidget::childCount() + int(Menus().size());
+    }
+    QAccessibleInterface* child(int index) const override
+    {
+        const int own = QAccessibleWidget::childCount();
+        if (index < own)
+            return QAccessibleWidget::child(index);
+        const std::vector<QMenu*> menus = Menus();
+        return index - own < int(menus.size())
+                   ? QAccessible::queryAccessibleInterface(menus[std::size_t(index - own)])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const std::vector<QMenu*> menus = Menus();
+        const auto it = std::find(menus.begin(), menus.end(), child ? child->object() : nullptr);
+        if (it != menus.end())
+            return QAccessibleWidget::childCount() + int(it - menus.begin());
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+  private:
+    // The context menus shown over the window: they are its children while open.
+    std::vector<QMenu*> Menus() const
+    {
+        std::vector<QMenu*> out;
+        for (QObject* o : widget()->children())
+            if (auto* menu = qobject_cast<QMenu*>(o); menu && menu->isVisible())
+                out.push_back(menu);
+        return out;
+    }
+};
+
+// The frame of a child window in a multiple-document window: the child's caption and instance
+// name.
+class AccessibleMdiFrame : public QAccessibleWidget {
+  public:
+    explicit AccessibleMdiFrame(QMdiSubWindow* w) : QAccessibleWidget(w, QAccessible::Window) {}
+    QString text(QAccessible::Text t) const override
+    {
+        auto* frame = static_cast<QMdiSubWindow*>(widget());
+        if (t == QAccessible::Name)
+            return frame->windowTitle();
+        if (t == QAccessible::Description && frame->widget())
+            return frame->widget()->accessibleDescription();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A control that draws itself (a picture, a shape) in the role it names. Its place on the screen
+// is the largest part of it that no control stacked above covers: a screen reader clicks a
+// mouse-only control in the middle of its place, and a button over a shape's middle would take
+// that click.
+class AccessibleDrawn : public QAccessibleWidget {
+  public:
+    AccessibleDrawn(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+
+    QRect rect() const override
+    {
+        const QWidget* w = widget();
+        const QRect whole = QAccessibleWidget::rect();
+        if (!w->parentWidget() || whole.isEmpty())
+            return whole;
+        std::vector<QRect> covers;
+        bool above = false;
+        for (QObject* o : w->parentWidget()->children()) {
+            if (o == w) {
+                above = true;
+                continue;
+            }
+            auto* sibling = qobject_cast<QWidget*>(o);
+            if (above && sibling && sibling->isVisible() && !sibling->isWindow() &&
+                sibling->geometry().intersects(w->geometry()))
+                covers.push_back(sibling->geometry().translated(-w->pos()) & w->rect());
+        }
+        if (covers.empty())
+            return whole;
+        // The bands beside each cover, the largest of them that no cover touches.
+        QRect best;
+        const QRect all = w->rect();
+        for (const QRect& c : covers) {
+            const QRect bands[] = {
+                QRect(QPoint(all.left(), all.top()), QPoint(all.right(), c.top() - 1)),
+                QRect(QPoint(all.left(), c.bottom() + 1), QPoint(all.right(), all.bottom())),
+                QRect(QPoint(all.left(), all.top()), QPoint(c.left() - 1, all.bottom())),
+                QRect(QPoint(c.right() + 1, all.top()), QPoint(all.right(), all.bottom()))};
+            for (const QRect& band : bands) {
+                if (band.isEmpty() ||
+                    std::any_of(covers.begin(), covers.end(),
+                                [&](const QRect& o) { return o.intersects(band); }))
+                    continue;
+                if (band.width() * band.height() > best.width() * best.height())
+                    best = band;
+            }
+        }
+        if (best.isEmpty())
+            return whole;
+        return QRect(w->mapToGlobal(best.topLeft()), best.size());
+    }
+};
+
 // A screen reader sees each of our windows as a window, not as a plain client area, and the
 // widgets that draw a control of their own (pictures, shapes) in the role they name.
 QAccessibleInterface* AccessibleWindow(const QString&, QObject* object)
@@ -167,19 +311,126 @@ QAccessibleInterface* AccessibleWindow(const QString&, QObject* object)
     if (auto* edit = qobject_cast<QLineEdit*>(object))
         return new AccessibleEdit(edit);
     if (object->property("lessonWindow").toBool())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+        return new AccessibleForm(static_cast<QWidget*>(object));
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(object);
+        frame && frame->widget() && frame->widget()->property("lessonWindow").toBool())
+        return new AccessibleMdiFrame(frame);
     const QVariant role = object->property("accessibleRole");
     if (role.isValid())
-        return new QAccessibleWidget(static_cast<QWidget*>(object),
-                                     static_cast<QAccessible::Role>(role.toInt()));
+        return new AccessibleDrawn(static_cast<QWidget*>(object),
+                                   static_cast<QAccessible::Role>(role.toInt()));
     return nullptr;
+}
+
+// The keys that open menus without a mouse: F10 the window's main menu, Shift+F10 the context
+// menu, as the Menu key does.
+class MenuKeys : public QObject {
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress || !o->isWidgetType())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(e);
+        auto* w = static_cast<QWidget*>(o);
+        if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)
+            if (auto* menu = qobject_cast<QMenu*>(w))
+                return NextMainMenu(menu, key->key() == Qt::Key_Left);
+        if (key->key() != Qt::Key_F10 || key->isAutoRepeat())
+            return false;
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (mods == Qt::NoModifier)
+            return OpenMainMenu(w->window());
+        if (mods == Qt::ShiftModifier && !qobject_cast<QMenu*>(w)) {
+            const QPoint at = w->rect().center();
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, w->mapToGlobal(at));
+            QApplication::sendEvent(w, &menu);
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    // Left and Right in a menu of the menu bar open the menu beside it, in the bar's reading
+    // order, unless the item under the cursor opens a menu of its own.
+    static bool NextMainMenu(QMenu* menu, bool left)
+    {
+        if (menu->activeAction() && menu->activeAction()->menu())
+            return false;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->property("lessonWindow").toBool())
+                continue;
+            auto* bar = top->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+            const QList<QAction*> actions = bar ? bar->actions() : QList<QAction*>();
+            const qsizetype at = actions.indexOf(menu->menuAction());
+            if (at < 0)
+                continue;
+            const bool forward = left == (bar->layoutDirection() == Qt::RightToLeft);
+            for (qsizetype step = 1; step < actions.size(); ++step) {
+                QAction* next =
+                    actions[(at + (forward ? step : actions.size() - step)) % actions.size()];
+                if (next->isVisible() && next->isEnabled() && !next->isSeparator()) {
+                    bar->setActiveAction(next);
+                    return true;
+                }
+            }
+            return true;
+        }
+        return false;
+    }
+
+    static bool OpenMainMenu(QWidget* window)
+    {
+        if (!window->property("lessonWindow").toBool())
+            return false;
+        auto* bar = window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!bar || bar->isHidden())
+            return false;
+        for (QAction* a : bar->actions())
+            if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
+                bar->setActiveAction(a);
+                return true;
+            }
+        return false;
+    }
+};
+
+// A box whose text a handler sets sends a selection event, and a screen reader says "Text
+// unselected." after the result: an edit box's selection event goes out only while the box has
+// the focus (a screen reader reads the selection anew when the focus comes to it) and only when
+// its selection really changed.
+QAccessible::UpdateHandler beforeSelectionFilter = nullptr;
+
+void SelectionChangesOnly(QAccessibleEvent* e)
+{
+    if (e->type() == QAccessible::TextSelectionChanged)
+        if (auto* edit = qobject_cast<QLineEdit*>(e->object())) {
+            const auto* change = static_cast<QAccessibleTextSelectionEvent*>(e);
+            const bool none =
+                change->selectionStart() == change->selectionEnd() || change->selectionStart() < 0;
+            const QPoint now =
+                none ? QPoint(-1, -1) : QPoint(change->selectionStart(), change->selectionEnd());
+            const QVariant last = edit->property("lessonSelection");
+            edit->setProperty("lessonSelection", now);
+            if (!edit->hasFocus() || now == (last.isValid() ? last.toPoint() : QPoint(-1, -1)))
+                return;
+        }
+    DeliverPast(e, beforeSelectionFilter);
 }
 } // namespace
 
 void InstallAccessibleWindows()
 {
-    static const bool installed = (QAccessible::installFactory(AccessibleWindow), true);
+    static const bool installed = (QAccessible::installFactory(AccessibleWindow),
+                                   beforeSelectionFilter =
+                                       QAccessible::installUpdateHandler(SelectionChangesOnly),
+                                   true);
     (void)installed;
+    static QPointer<MenuKeys> keys;
+    if (!keys && qApp) {
+        keys = new MenuKeys;
+        keys->setParent(qApp);
+        qApp->installEventFilter(keys);
+    }
 }
 
 // The name is the caption where the control has one, else its instance name; the description is
@@ -228,25 +479,36 @@ struct Candidate {
 };
 
 // How far the label stands from the box it would describe, or -1 when it describes none: a label
-// just above the box and over it, or beside it on the side where its reading begins.
+// just above the box and over it, or beside it on the same row, on either side. Of two labels
+// as near on either side, the one where the caption's reading begins counts as nearer: the
+// distances are doubled and the other side adds one.
 Integer Distance(const TLabel* label, const TControl* box)
 {
+    // A blank label (a result not yet shown) describes nothing.
+    if (ToQString(label->Caption()).trimmed().isEmpty())
+        return -1;
     const Integer lRight = label->Left() + label->Width(), lBottom = label->Top() + label->Height();
     const Integer bRight = box->Left() + box->Width(), bBottom = box->Top() + box->Height();
     const bool overlapsAcross = label->Left() < bRight && lRight > box->Left();
     const Integer above = box->Top() - lBottom;
     if (overlapsAcross && label->Top() < box->Top() && above >= -4 && above <= 16)
-        return std::max<Integer>(0, above);
+        return 2 * std::max<Integer>(0, above);
     const Integer middle = label->Top() + label->Height() / 2;
     if (middle < box->Top() || middle > bBottom)
         return -1;
     // An Arabic caption begins on its right, also in a window laid out left to right.
     const bool fromRight =
         label->UseRightToLeftAlignment() || ToQString(label->Caption()).isRightToLeft();
-    const Integer beside = fromRight ? label->Left() - bRight : box->Left() - lRight;
-    if (beside >= -4 && beside <= 32)
-        return std::max<Integer>(0, beside);
-    return -1;
+    Integer best = -1;
+    for (const bool onRight : {true, false}) {
+        const Integer beside = onRight ? label->Left() - bRight : box->Left() - lRight;
+        if (beside < -4 || beside > 32)
+            continue;
+        const Integer d = 2 * std::max<Integer>(0, beside) + (onRight == fromRight ? 0 : 1);
+        if (best < 0 || d < best)
+            best = d;
+    }
+    return best;
 }
 
 void NameIn(TControl* parent)
@@ -291,9 +553,35 @@ void NameIn(TControl* parent)
         named.push_back(p.box);
     }
 }
+// A window whose message is one label, with no box to read besides, is described by that label:
+// a screen reader reads it as the window opens.
+void DescribeByMessage(TControl* window)
+{
+    std::vector<TControl*> todo{window};
+    const TLabel* message = nullptr;
+    int labels = 0;
+    bool boxes = false;
+    while (!todo.empty()) {
+        TControl* c = todo.back();
+        todo.pop_back();
+        for (TControl* child : c->Controls())
+            todo.push_back(child);
+        if (const auto* label = dynamic_cast<const TLabel*>(c)) {
+            if (!ToQString(label->Caption()).trimmed().isEmpty()) {
+                message = label;
+                ++labels;
+            }
+        } else if (c->NamedByLabel()) {
+            boxes = true;
+        }
+    }
+    if (labels == 1 && !boxes && window->Widget())
+        window->Widget()->setProperty(AccessibleForm::kMessage, ToQString(message->Caption()));
+}
 } // namespace
 
 void NameBoxesByLabels(TControl* window)
 {
     NameIn(window);
+    DescribeByMessage(window);
 }

@@ -2,9 +2,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "ui/dispatch.h"
@@ -19,9 +21,11 @@ constexpr std::size_t kSpokenLines = 20;
 struct Change {
     QPointer<QWidget> widget;
     bool list = false;
-    Text shown;              // an edit box's text, a label's or a panel's caption
-    std::vector<Text> added; // a list's lines added by the handler
-    Integer count = 0;       // a list's lines after the handler
+    bool caption = false;       // a button's caption, announced while it has the focus
+    Text shown;                 // an edit box's text, a label's or a panel's caption
+    std::optional<Text> before; // what it showed when the handler began
+    std::vector<Text> added;    // a list's lines added by the handler
+    Integer count = 0;          // a list's lines after the handler
 };
 
 std::vector<Change>& Pending()
@@ -99,10 +103,21 @@ void Announce(QWidget* window, const Text& text)
 }
 } // namespace
 
-void NoteShownText(QWidget* control, const Text& shown)
+void NoteShownText(QWidget* control, const Text& before, const Text& shown)
 {
-    if (Change* c = ChangeOf(control))
+    if (Change* c = ChangeOf(control)) {
+        if (!c->before)
+            c->before = before;
         c->shown = shown;
+    }
+}
+
+void NoteCaption(QWidget* button, const Text& caption)
+{
+    if (Change* c = ChangeOf(button)) {
+        c->caption = true;
+        c->shown = caption;
+    }
 }
 
 void NoteLineAdded(QWidget* list, const Text& line, Integer count)
@@ -132,17 +147,51 @@ void NoteLineCount(QWidget* list, Integer count)
     }
 }
 
+namespace {
+// What the focused control speaks of itself as it changes: a scroll bar its position.
+QString FocusedValue()
+{
+    QWidget* focused = QApplication::focusWidget();
+    QAccessibleInterface* a = focused ? QAccessible::queryAccessibleInterface(focused) : nullptr;
+    QAccessibleValueInterface* value = a ? a->valueInterface() : nullptr;
+    return value ? value->currentValue().toString() : QString();
+}
+
+bool Heard(const Change& c, const QString& focusedValue)
+{
+    QWidget* w = c.widget;
+    // A hidden control says nothing; the focused one is read by the screen reader itself, all
+    // but a button's new caption.
+    if (!w || !w->isVisible() || !w->window()->isVisible() || w->hasFocus() != c.caption)
+        return false;
+    const QString spoken = ToQString(Spoken(c)).trimmed();
+    if (spoken.isEmpty() || spoken == focusedValue)
+        return false;
+    return focusedValue.isEmpty() || c.list || c.shown != c.before;
+}
+} // namespace
+
 void AnnounceNotedChanges()
 {
     std::vector<Change> now;
     now.swap(Pending());
+    const QString focusedValue = FocusedValue();
+    // One notification per window: a screen reader reads a notification's text when it comes to
+    // it, so a second one shown at once would be read with the later text only.
+    std::vector<std::pair<QWidget*, Text>> windows;
     for (const Change& c : now) {
-        QWidget* w = c.widget;
-        // The focused control is read by the screen reader itself; a hidden one says nothing.
-        if (!w || w->hasFocus() || !w->isVisible() || !w->window()->isVisible())
+        if (!Heard(c, focusedValue))
             continue;
-        Announce(w->window(), Spoken(c));
+        QWidget* window = c.widget->window();
+        auto it = std::find_if(windows.begin(), windows.end(),
+                               [&](const auto& w) { return w.first == window; });
+        if (it == windows.end())
+            windows.emplace_back(window, Spoken(c));
+        else
+            it->second += "\n" + Spoken(c);
     }
+    for (const auto& [window, text] : windows)
+        Announce(window, text);
 }
 
 std::vector<Text> AnnouncementsIn(QWidget* window)

@@ -76,9 +76,10 @@ TPanel::TPanel(TComponent* AOwner)
 
 void TPanel::SetCaption(const Text& v)
 {
+    const Text before = caption_;
     caption_ = v;
     label_->setText(ToQString(v).replace('&', "&&"));
-    NoteShownText(Widget(), v);
+    NoteShownText(Widget(), before, v);
     UpdateAccessibility();
 }
 

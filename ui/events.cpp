@@ -1,10 +1,13 @@
 #include "ui/events.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include "ui/controls.h"
@@ -322,6 +325,16 @@ class EventRouter : public QObject {
             c = ContextParent(c);
         if (!c)
             return false;
+        // Opened by a key, the menu opens on its first item, which a screen reader then reads.
+        if (ce->reason() == QContextMenuEvent::Keyboard)
+            QTimer::singleShot(0, [] {
+                if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                    for (QAction* a : menu->actions())
+                        if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
+                            menu->setActiveAction(a);
+                            break;
+                        }
+            });
         c->PopupMenu()->Popup(ce->globalPos().x(), ce->globalPos().y());
         return true;
     }

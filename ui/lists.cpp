@@ -106,6 +106,16 @@ class LineList : public QListWidget {
         if (top < viewport()->height())
             viewport()->update(0, top, viewport()->width(), viewport()->height() - top);
     }
+    // Taking the focus leaves the current line as it is: with none, the first Down goes to the
+    // first line (the toolkit would make the first line current, and Down go to the second).
+    // A screen reader hears the current line as the focus comes to the list.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QAbstractScrollArea::focusInEvent(event);
+        viewport()->update();
+        if (currentIndex().isValid())
+            TellReaders(QAccessible::Focus, currentIndex());
+    }
     // A screen reader hears which line took the focus or the selection: line N is child N.
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
     {

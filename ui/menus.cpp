@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <algorithm>
@@ -205,8 +206,12 @@ TPopupMenu::~TPopupMenu()
 
 void TPopupMenu::Popup(Integer x, Integer y)
 {
-    if (!shown_)
+    if (!shown_) {
         shown_ = new QMenu;
+        // The menu looks as the desktop's menus do, also while its window holds it.
+        shown_->setFont(QApplication::font(shown_));
+        shown_->setPalette(QApplication::palette(shown_));
+    }
     shown_->clear();
     // A menu without a reading order of its own reads as the window that holds it.
     TBiDiMode mode = BiDiMode();
@@ -217,5 +222,18 @@ void TPopupMenu::Popup(Integer x, Integer y)
     ApplyDirection(mode == bdRightToLeft);
     for (TMenuItem* item : items_)
         shown_->addAction(item->Action());
-    shown_->exec(QPoint(x, y));
+    // While it is open the menu belongs to its window, where a screen reader finds it.
+    QWidget* window = nullptr;
+    if (const auto* owner = dynamic_cast<const TControl*>(Owner()); owner && owner->Widget())
+        window = owner->Widget()->window();
+    const Qt::WindowFlags flags = shown_->windowFlags();
+    if (window)
+        shown_->setParent(window, flags);
+    QPointer<QMenu> menu = shown_;
+    menu->exec(QPoint(x, y));
+    // A handler may have freed the window, and the menu with it.
+    if (!menu)
+        shown_ = nullptr;
+    else if (window)
+        shown_->setParent(nullptr, flags);
 }

@@ -1,4 +1,5 @@
 #include "ui/password_box.h"
+#include "ui/update_chain.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -14,14 +15,7 @@ void MaskingHandler(QAccessibleEvent* event);
 
 void Forward(QAccessibleEvent* event)
 {
-    if (previousHandler) {
-        previousHandler(event);
-        return;
-    }
-    // With no handler installed, Qt hands the event on to the desktop's accessibility bridge.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(MaskingHandler);
+    DeliverPast(event, previousHandler);
 }
 
 // Qt's edit box reports the characters typed, deleted or set in its text events, whatever its

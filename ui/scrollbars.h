@@ -12,6 +12,8 @@ enum TScrollBarKind { sbHorizontal, sbVertical };
 class TScrollBar : public TControl {
   public:
     explicit TScrollBar(TComponent* AOwner);
+    // A screen reader names the bar by the label beside it.
+    bool NamedByLabel() const override { return true; }
 
     TScrollBarKind Kind() const { return kind_; }
     void SetKind(TScrollBarKind v);

@@ -39,6 +39,9 @@ void TButton::SetCaption(const Text& v)
     // Qt would read "&" as the mark of a shortcut letter; captions show it as it is.
     button_->setText(ToQString(v).replace('&', "&&"));
     UpdateAccessibility();
+    // A button that a handler creates is read as the focus comes to it.
+    if (!IsLoading())
+        NoteCaption(button_, v);
 }
 
 void TButton::Click()
@@ -193,14 +196,20 @@ void TEdit::SetText(const ::Text& v)
     if (!InHandler() || IsLoading()) {
         Release(pending_);
         static_cast<EditBox*>(edit_)->Write(ToQString(v));
-        NoteShownText(edit_, Hides() ? Mask(edit_->text().size()) : GetText());
+        const ::Text shown = Hides() ? Mask(edit_->text().size()) : GetText();
+        NoteShownText(edit_, shown, shown);
         return;
     }
     // What the box will hold: a character of code 0 ends what it shows.
     std::optional<::Text> held = v.substr(0, v.find('\0'));
     const bool changed = !Holds(*held);
     const bool scheduled = pending_.has_value();
-    NoteShownText(edit_, Hides() ? Mask(held->size()) : *held);
+    // A box that hides its text tells only its mask.
+    if (Hides())
+        NoteShownText(edit_, Mask(pending_ ? pending_->size() : edit_->text().size()),
+                      Mask(held->size()));
+    else
+        NoteShownText(edit_, GetText(), *held);
     Release(pending_);
     pending_ = std::move(held);
     if (!scheduled)
@@ -416,10 +425,11 @@ TLabel::TLabel(TComponent* AOwner)
 
 void TLabel::SetCaption(const ::Text& v)
 {
+    const ::Text before = caption_;
     caption_ = v;
     describedCaption_ = IsLoading();
     label_->setText(ToQString(v));
-    NoteShownText(label_, v);
+    NoteShownText(label_, before, v);
     UpdateAccessibility();
     if (named_)
         named_->SetAccessibleLabel(v);

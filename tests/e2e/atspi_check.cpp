@@ -365,8 +365,9 @@ void RgbMixer(const Reader& r)
         Check(r.atspi.Value(progress) == 0, "Prb's value is 0");
         Check(r.atspi.Value(progress, "MaximumValue") == 100, "Prb goes up to 100");
     }
-    const Ref red = r.Expect("Srl_Red", "Srl_Red", kScrollBar);
-    r.Expect("Srl_Blue", "Srl_Blue", kScrollBar);
+    // Each bar is named by the label beside it.
+    const Ref red = r.Expect("Srl_Red", "Red", kScrollBar);
+    r.Expect("Srl_Blue", "Blue", kScrollBar);
     if (red.service.isEmpty())
         return;
     Check(r.atspi.Value(red) == 0, "Srl_Red's value is 0");

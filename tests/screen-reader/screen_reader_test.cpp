@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 
 #include "reader.h"
 #include "shell/testing/lesson_test.h"
@@ -37,15 +38,17 @@ TEST_F(ScreenReader, AHandlerIsHeardOncePerControlItChangedWithTheWholeNewText)
 {
     form->Btn_Go->SetFocus();
     QTest::keyClick(form->Btn_Go->Widget(), Qt::Key_Space);
+    // All that the handler changed is one notification: a screen reader reads a notification's
+    // text when it comes to it, and would read a second one shown at once for both.
     using L = std::vector<std::string>;
-    EXPECT_EQ(Announced(form), (L{"3", "done", "a\nb\nc\n(3)"}));
+    EXPECT_EQ(Announced(form), (L{"3\ndone\na\nb\nc\n(3)"}));
 
     // The announcement is a notification that carries the text, shown anew each time.
     QWidget* announcer = form->Widget()->findChild<QWidget*>("announcement");
     ASSERT_NE(announcer, nullptr);
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(announcer);
     EXPECT_EQ(a->role(), QAccessible::Notification);
-    EXPECT_EQ(a->text(QAccessible::Name).toStdString(), "a\nb\nc\n(3)");
+    EXPECT_EQ(a->text(QAccessible::Name).toStdString(), "3\ndone\na\nb\nc\n(3)");
     EXPECT_TRUE(announcer->isVisible());
     EXPECT_EQ(announcer->focusPolicy(), Qt::NoFocus);
 }
@@ -61,6 +64,50 @@ TEST_F(ScreenReader, TheFocusedControlAndChangesOutsideHandlersAreNotAnnounced)
         EXPECT_TRUE(Announced(form).empty());
     });
     EXPECT_EQ(Announced(form), std::vector<std::string>{"الناتج 8"});
+}
+
+// Nothing is heard that says nothing or that the screen reader already says: an emptied box, the
+// focused scroll bar's position shown beside it, while the bar has the focus a text left as it
+// was. The focused button's new caption is heard, another button's is not.
+TEST_F(ScreenReader, OnlyNewWordsAreHeard)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> handler;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"an emptied box", [&] { form->Edt_City->SetText(""); }, {}},
+        {"a blank label", [&] { form->Lbl_Result->SetCaption(" "); }, {}},
+        {"the focused position",
+         [&] {
+             form->Srl_Level->SetFocus();
+             form->Srl_Level->SetPosition(7);
+             form->Lbl_Level->SetCaption("7");
+             form->Lbl_Result->SetCaption(form->Lbl_Result->Caption()); // as it was
+         },
+         {}},
+        {"the focused button's caption",
+         [&] {
+             form->Btn_Go->SetFocus();
+             form->Btn_Go->SetCaption(T("توقف"));
+             form->Btn_Taken->SetCaption("other");
+         },
+         {"توقف"}},
+        {"an empty box beside a result",
+         [&] {
+             form->Btn_Go->SetFocus();
+             form->Edt_City->SetText("");
+             form->Lbl_Result->SetCaption("8");
+         },
+         {"8"}},
+    };
+    for (const Case& c : cases) {
+        const std::size_t before = Announced(form).size();
+        Dispatch(c.handler);
+        const std::vector<std::string> all = Announced(form);
+        EXPECT_EQ(std::vector<std::string>(all.begin() + long(before), all.end()), c.heard)
+            << c.what;
+    }
 }
 
 TEST_F(ScreenReader, AListLongerThanAScreenfulIsHeardByItsFirstLinesAndItsCount)
@@ -102,6 +149,7 @@ TEST_F(ScreenReader, BoxesAreNamedByTheLabelThatDescribesThem)
     } cases[] = {
         {form->Edt_Name, "الاسم"},      // the label just above
         {form->Edt_City, "المدينة"},    // beside it, where its reading starts
+        {form->Edt_Code, "الرمز"},      // beside it, on the other side
         {form->Lst_Out, "القائمة"},     // far away, by FocusControl
         {form->Edt_Plain, "Edt_Plain"}, // no label describes it
     };

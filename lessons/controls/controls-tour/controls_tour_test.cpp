@@ -730,3 +730,19 @@ TEST_F(ControlsTour, NewKindsSpeakToScreenReaders)
         EXPECT_EQ(a->text(QAccessible::Description).toStdString(), Utf8(c->Name()));
     }
 }
+
+// A screen reader clicks the shape, which answers the mouse only, in the middle of its place: the
+// place is the part of the shape that "احداث الماوس" does not cover, so the click reaches it.
+TEST_F(ControlsTour, TheShapesPlaceForAScreenReaderIsThePartNoButtonCovers)
+{
+    QAccessibleInterface* shape = QAccessible::queryAccessibleInterface(form->Shp->Widget());
+    ASSERT_NE(shape, nullptr);
+    const QRect place = shape->rect();
+    QWidget* w = form->Shp->Widget();
+    QWidget* button = form->Btn_Mouse->Widget();
+    EXPECT_TRUE(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).contains(place))
+        << "inside the shape";
+    const QRect covered(button->mapToGlobal(QPoint(0, 0)), button->size());
+    EXPECT_FALSE(place.intersects(covered)) << "clear of the button";
+    EXPECT_EQ(QApplication::widgetAt(place.center()), w) << "a click in its middle reaches it";
+}

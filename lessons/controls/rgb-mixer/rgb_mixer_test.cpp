@@ -321,7 +321,8 @@ TEST_F(RgbMixer, BarsShowTheirValuesToScreenReaders)
     QAccessibleInterface* red = QAccessible::queryAccessibleInterface(form->Srl_Red->Widget());
     ASSERT_NE(red, nullptr);
     EXPECT_EQ(red->role(), QAccessible::ScrollBar);
-    EXPECT_EQ(red->text(QAccessible::Name), "Srl_Red");
+    // Named by the label on its left, the bar's instance name its description.
+    EXPECT_EQ(red->text(QAccessible::Name), "Red");
     EXPECT_EQ(red->text(QAccessible::Description), "Srl_Red");
     ASSERT_NE(red->valueInterface(), nullptr);
     // Setting the value through the screen reader moves the bar as a drag does.

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTest>
 
 #include "main.h"
 #include "shell/testing/lesson_test.h"
@@ -98,4 +99,24 @@ TEST_F(NumberLists, TabMovesAlongTheLessonsOrder)
         QTest::keyClick(focused, Qt::Key_Tab);
     }
     EXPECT_EQ(form->Widget()->focusWidget(), form->Btn_Pri->Widget());
+}
+
+// Tabbing into the list keeps its current line: with none, the first Down goes to the first
+// line, "2"; with one, Down goes on from it.
+TEST_F(NumberLists, TheFirstDownInAListWithNoCurrentLineGoesToTheFirst)
+{
+    Click(form->Btn_Pri);
+    struct Case {
+        Integer current, afterDown;
+    } cases[] = {{-1, 0}, {3, 4}};
+    for (const Case& c : cases) {
+        form->Btn_Pri->SetFocus();
+        form->Lst_No->SetItemIndex(c.current);
+        QWidget* list = form->Lst_No->Widget();
+        list->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(form->Lst_No->ItemIndex(), c.current) << "taking the focus moved the line";
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(form->Lst_No->ItemIndex(), c.afterDown) << "from " << c.current;
+    }
+    EXPECT_EQ(Utf8(form->Lst_No->Items()[0]), "2");
 }

@@ -263,3 +263,17 @@ TEST_F(LoginDemoUnwritable, TheLessonsPairStillLetsTheLearnerIn)
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(Showing(), "welcome ");
 }
+
+// The welcome and error windows say their one message as they open: it is their description. The
+// log-in window, which has boxes to read, keeps its instance name.
+TEST_F(LoginDemo, AWindowWhoseMessageIsOneLabelIsDescribedByIt)
+{
+    struct Case {
+        TForm* window;
+        const char* description;
+    } cases[] = {{frm_welcome, "مرحبا"}, {frm_error, "خطأ في البيانات"}, {form, "frm_pass"}};
+    for (const Case& c : cases) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.window->Widget());
+        EXPECT_EQ(a->text(QAccessible::Description).toStdString(), c.description);
+    }
+}

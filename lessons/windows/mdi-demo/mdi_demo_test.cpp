@@ -1,6 +1,12 @@
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
+#include <QTest>
+#include <QTimer>
 
 #include "Chld.h"
 #include "Main.h"
@@ -158,4 +164,54 @@ TEST_F(MdiDemo, TheChildrenLeftBehindStandCascadedInsideTheClientTheFrontOneMaxi
         EXPECT_TRUE(area->viewport()->rect().contains(child->geometry())) << child->geometry().x();
     }
     EXPECT_NE(children[0]->geometry().topLeft(), children[1]->geometry().topLeft());
+}
+
+// A blind learner's way through the menus: F10 opens the main menu, and "جديد" by Down and Enter
+// makes a child as the mouse does; Shift+F10 opens the context menu on its first item, inside
+// the window as a screen reader walks it.
+TEST_F(MdiDemo, TheKeysAloneReachBothMenus)
+{
+    QTest::keyClick(frm_mdi->btn_exit->Widget(), Qt::Key_F10);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "F10 opened no menu";
+    EXPECT_EQ(menu->title().toStdString(), "ملف");
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(form->MDIChildCount(), 2);
+
+    QWidget* window = form->Widget();
+    bool seen = false;
+    QTimer look;
+    look.setInterval(5);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!shown || !shown->activeAction() || seen)
+            return;
+        seen = true;
+        EXPECT_EQ(shown->activeAction()->text().toStdString(), "جديد");
+        QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(window);
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(shown);
+        EXPECT_GE(tree->indexOfChild(item), 0) << "the open menu is a child of its window";
+        shown->close();
+    });
+    look.start();
+    QTest::keyClick(Front(form)->Widget()->focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(seen) << "Shift+F10 opened no context menu on its first item";
+}
+
+// The child window is named once: by its frame, with its instance name; the client inside the
+// frame has no name of its own.
+TEST_F(MdiDemo, AChildWindowIsNamedOnce)
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(frm_mdi->Widget()->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    QAccessibleInterface* outer = QAccessible::queryAccessibleInterface(frame);
+    QAccessibleInterface* inner = QAccessible::queryAccessibleInterface(frm_mdi->Widget());
+    EXPECT_EQ(outer->text(QAccessible::Name).toStdString(), "النموذج الابن");
+    EXPECT_EQ(outer->text(QAccessible::Description).toStdString(), "frm_mdi");
+    EXPECT_EQ(outer->role(), QAccessible::Window);
+    EXPECT_EQ(inner->text(QAccessible::Name).toStdString(), "");
+    EXPECT_EQ(inner->text(QAccessible::Description).toStdString(), "");
+    EXPECT_EQ(inner->role(), QAccessible::Client);
 }
