@@ -268,10 +268,9 @@ class Image : public QWidget {
 // A label sized to its caption; right to left it keeps its right edge.
 inline void FitLabel(QLabel* label, int left, int top, int width, bool rightToLeft)
 {
-    const QFontMetrics fm(label->font());
-    const int w = label->text().isEmpty() ? 0 : fm.horizontalAdvance(label->text());
-    const int h = std::max(fm.height(), fm.lineSpacing());
-    label->setGeometry(rightToLeft ? left + width - w : left, top, w, h);
+    const QSize size = label->sizeHint();
+    label->setGeometry(rightToLeft ? left + width - size.width() : left, top, size.width(),
+                       size.height());
 }
 
 // Radio buttons in one column below a group's caption line.
