@@ -1,12 +1,12 @@
 // Each program's main window beside its replica's, on Xvfb with openbox: both are started in
 // turn, left to settle, and their windows (menu bar and client area, without the frame) read
-// from the screen and compared pixel by pixel. Two pixels differ when a colour channel is more
-// than kChannel apart; a program passes while at most kShare of its window differs and both
-// windows have one size. The tolerance is for what the window library draws on purpose and the
-// replica does not: edit boxes and labels that keep Arabic and Latin letters on one baseline
-// (a pixel or two up or down), labels a little taller for the marks of Arabic letters, the
-// password box's own character. A window of another size, a missing control, a wrong colour,
-// font or direction differs far beyond it. With a folder, both pictures go there as PPM files.
+// from the screen and compared pixel by pixel. A pixel differs when the other window has no
+// pixel of its colour (no channel more than kChannel apart) within kShift pixels of it; a
+// program passes while at most kShare of its window differs and both windows have one size.
+// The tolerance is for what the window library draws on purpose and the replica does not: edit
+// boxes and labels that keep Arabic and Latin letters on the baseline of the Latin face (a
+// pixel or two up or down), the password box's own character. A window of another size, a
+// missing or misplaced control, a wrong colour, font, caption or direction differs beyond it. With a folder, both pictures go there as PPM files.
 //
 // replica_look [FOLDER] [PROGRAM...]
 #include <algorithm>
@@ -21,7 +21,8 @@
 
 namespace {
 constexpr int kChannel = 64;
-constexpr double kShare = 0.03;
+constexpr int kShift = 2;
+constexpr double kShare = 0.001;
 
 struct Picture {
     int width = 0, height = 0;
@@ -58,20 +59,39 @@ void Write(const Picture& p, const std::string& path)
     std::fclose(f);
 }
 
-// The share of pixels that differ; 1 when the sizes differ.
+bool Near(unsigned long a, unsigned long b)
+{
+    for (int shift : {0, 8, 16})
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > kChannel)
+            return false;
+    return true;
+}
+
+// Whether some pixel of `other` within kShift of (x, y) has the colour of `p`'s pixel there.
+bool Found(const Picture& p, const Picture& other, int x, int y)
+{
+    const unsigned long px = p.pixels[size_t(y * p.width + x)];
+    for (int dy = -kShift; dy <= kShift; ++dy)
+        for (int dx = -kShift; dx <= kShift; ++dx) {
+            const int ox = x + dx, oy = y + dy;
+            if (ox >= 0 && oy >= 0 && ox < other.width && oy < other.height &&
+                Near(px, other.pixels[size_t(oy * other.width + ox)]))
+                return true;
+        }
+    return false;
+}
+
+// The share of pixels of either picture whose colour the other has nowhere near; 1 when the
+// sizes differ.
 double Differing(const Picture& a, const Picture& b)
 {
     if (a.width != b.width || a.height != b.height || a.pixels.empty())
         return 1.0;
     size_t differ = 0;
-    for (size_t i = 0; i < a.pixels.size(); ++i)
-        for (int shift : {0, 8, 16}) {
-            const int x = int((a.pixels[i] >> shift) & 0xFF), y = int((b.pixels[i] >> shift) & 0xFF);
-            if (std::abs(x - y) > kChannel) {
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (!Found(a, b, x, y) || !Found(b, a, x, y))
                 ++differ;
-                break;
-            }
-        }
     return double(differ) / double(a.pixels.size());
 }
 
@@ -137,7 +157,7 @@ int main(int argc, char** argv)
         std::string display;
         Display* d = StartDesktop(xvfb, wm, display);
         std::printf("each main window against its replica's: the share of pixels that differ "
-                    "(goal: at most %.0f%%)\n",
+                    "(goal: at most %.2f%%)\n",
                     kShare * 100);
         for (const Program& p : programs) {
             if (!only.empty() && std::find(only.begin(), only.end(), p.name) == only.end())

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -288,6 +289,35 @@ inline void ArrangeRadios(QGroupBox* box, const std::vector<QRadioButton*>& butt
         buttons[size_t(i)]->setGeometry(rightToLeft ? box->width() - 5 - width : 5,
                                         top + i * row + (free % count) / 2, width, row);
 }
+
+// An edit box that selects its whole text when the focus enters it, the window's first
+// activation included (Qt alone selects only when the focus comes by the Tab key).
+class SelectOnEntry : public QObject {
+  public:
+    explicit SelectOnEntry(QLineEdit* edit) : QObject(edit), edit_(edit)
+    {
+        edit->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::FocusIn)
+            return false;
+        const auto reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+            reason == Qt::OtherFocusReason || reason == Qt::ShortcutFocusReason ||
+            (reason == Qt::ActiveWindowFocusReason && !entered_))
+            edit_->selectAll();
+        if (reason != Qt::PopupFocusReason)
+            entered_ = true;
+        return false;
+    }
+
+  private:
+    QLineEdit* edit_;
+    bool entered_ = false;
+};
 
 // The toolkit as every program sets it up: our own pixels, the Fusion style, the window font.
 inline void Prepare()

@@ -303,6 +303,8 @@ class Writer {
             Common(i, v, p);
             b << "    " << v << "->setAlignment(Qt::AlignVCenter | Qt::AlignAbsolute | Qt::Align"
               << (rtl_[size_t(i)] ? "Right" : "Left") << ");\n";
+            if (Number(o, "AutoSelect", 1))
+                b << "    new replica::SelectOnEntry(" << v << ");\n";
             if (Has(o, "PasswordChar"))
                 b << "    " << v << "->setEchoMode(QLineEdit::Password);\n";
             if (Has(o, "Color"))
