@@ -6,7 +6,8 @@
 // The tolerance is for what the window library draws on purpose and the replica does not: edit
 // boxes and labels that keep Arabic and Latin letters on the baseline of the Latin face (a
 // pixel or two up or down), the password box's own character. A window of another size, a
-// missing or misplaced control, a wrong colour, font, caption or direction differs beyond it. With a folder, both pictures go there as PPM files.
+// missing or misplaced control, a wrong colour, font, caption or direction differs beyond it. With
+// a folder, both pictures go there as PPM files.
 //
 // replica_look [FOLDER] [PROGRAM...]
 #include <algorithm>

@@ -116,7 +116,7 @@ struct Program {
 
 // Medians of a series of rounds: each figure of one side, and the per-round ratios to the other.
 struct Medians {
-    double ms, cpu, kib, msRatio, cpuRatio, kibRatio;
+    double ms, cpu, kib, msRatio, cpuRatio, kibRatio, otherMs, otherCpu, otherKib;
 };
 
 Medians Alternate(Display* d, const std::string& display, const std::vector<std::string>& one,
@@ -124,7 +124,7 @@ Medians Alternate(Display* d, const std::string& display, const std::vector<std:
 {
     Start(d, display, one); // warms the caches
     Start(d, display, other);
-    std::vector<double> ms, cpu, kib, msR, cpuR, kibR;
+    std::vector<double> ms, cpu, kib, msR, cpuR, kibR, oms, ocpu, okib;
     for (int i = 0; i < rounds; ++i) {
         const bool oneFirst = i % 2 == 0;
         const Sample a = Start(d, display, oneFirst ? one : other);
@@ -137,8 +137,12 @@ Medians Alternate(Display* d, const std::string& display, const std::vector<std:
         msR.push_back(x.shownMs / y.shownMs);
         cpuR.push_back(x.cpuMs / y.cpuMs);
         kibR.push_back(double(x.peakKiB) / double(y.peakKiB));
+        oms.push_back(y.shownMs);
+        ocpu.push_back(y.cpuMs);
+        okib.push_back(double(y.peakKiB));
     }
-    return {Median(ms), Median(cpu), Median(kib), Median(msR), Median(cpuR), Median(kibR)};
+    return {Median(ms),   Median(cpu), Median(kib),  Median(msR), Median(cpuR),
+            Median(kibR), Median(oms), Median(ocpu), Median(okib)};
 }
 
 // every program of the build, with the caption of its main window
@@ -178,8 +182,8 @@ int main(int argc, char** argv)
                     "written straight in Qt:\nmedians of %d alternating starts, and of the "
                     "per-round ratios program/replica\n",
                     rounds);
-        std::printf("%-18s %8s %8s %8s %8s %10s %8s\n", "program", "ms", "ratio", "CPU ms",
-                    "ratio", "peak KiB", "ratio");
+        std::printf("%-18s %8s %8s %8s %8s %10s %8s\n", "program", "ms", "ratio", "CPU ms", "ratio",
+                    "peak KiB", "ratio");
         double worstCpu = 0, worstPeak = 0;
         std::string missed;
         for (const Program& p : Programs()) {
@@ -198,10 +202,10 @@ int main(int argc, char** argv)
         // The floors: Qt's minimal window (an edit box and a button) and a bare Xlib window.
         const std::vector<std::string> minimal{MINIMAL_PROGRAM, "minimal"}, xlib{XLIB_PROGRAM};
         const Medians f = Alternate(d, display, minimal, xlib, rounds);
-        std::printf("%-18s %8.1f %8s %8.1f %8s %10.0f\n", "floor: minimal Qt", f.ms, "", f.cpu,
-                    "", f.kib);
-        std::printf("%-18s %8.1f %8s %8.1f %8s %10.0f\n", "floor: bare Xlib", f.ms / f.msRatio,
-                    "", f.cpu / f.cpuRatio, "", f.kib / f.kibRatio);
+        std::printf("%-18s %8.1f %8s %8.1f %8s %10.0f\n", "floor: minimal Qt", f.ms, "", f.cpu, "",
+                    f.kib);
+        std::printf("%-18s %8.1f %8s %8.1f %8s %10.0f\n", "floor: bare Xlib", f.otherMs, "",
+                    f.otherCpu, "", f.otherKib);
         std::printf("worst: CPU to the map %.3f, peak memory %.3f of the replica (goal: both at "
                     "most %.2f)\n",
                     worstCpu, worstPeak, kGoal);

@@ -47,13 +47,13 @@ std::string Quote(const std::string& utf8)
 std::string ColourValue(const std::string& word)
 {
     static const std::map<std::string, unsigned> named = {
-        {"clBtnFace", 0xFF00000F}, {"clWindow", 0xFF000005},     {"clWindowText", 0xFF000008},
-        {"clBtnText", 0xFF000012}, {"clHighlight", 0xFF00000D},  {"clHighlightText", 0xFF00000E},
-        {"clBlack", 0x000000},     {"clMaroon", 0x000080},       {"clGreen", 0x008000},
-        {"clOlive", 0x008080},     {"clNavy", 0x800000},         {"clPurple", 0x800080},
-        {"clTeal", 0x808000},      {"clGray", 0x808080},         {"clSilver", 0xC0C0C0},
-        {"clRed", 0x0000FF},       {"clLime", 0x00FF00},         {"clYellow", 0x00FFFF},
-        {"clBlue", 0xFF0000},      {"clFuchsia", 0xFF00FF},      {"clAqua", 0xFFFF00},
+        {"clBtnFace", 0xFF00000F}, {"clWindow", 0xFF000005},    {"clWindowText", 0xFF000008},
+        {"clBtnText", 0xFF000012}, {"clHighlight", 0xFF00000D}, {"clHighlightText", 0xFF00000E},
+        {"clBlack", 0x000000},     {"clMaroon", 0x000080},      {"clGreen", 0x008000},
+        {"clOlive", 0x008080},     {"clNavy", 0x800000},        {"clPurple", 0x800080},
+        {"clTeal", 0x808000},      {"clGray", 0x808080},        {"clSilver", 0xC0C0C0},
+        {"clRed", 0x0000FF},       {"clLime", 0x00FF00},        {"clYellow", 0x00FFFF},
+        {"clBlue", 0xFF0000},      {"clFuchsia", 0xFF00FF},     {"clAqua", 0xFFFF00},
         {"clWhite", 0xFFFFFF}};
     unsigned v = 0;
     if (auto it = named.find(word); it != named.end())
@@ -180,8 +180,8 @@ class Writer {
     std::string FontExpr(const Font& f) const
     {
         auto has = [&](const char* s) { return f.style.count(s) ? "true" : "false"; };
-        return "replica::Font(" + Literal(f.name) + ", " + std::to_string(f.height) +
-               ", " + has("fsBold") + ", " + has("fsItalic") + ", " + has("fsUnderline") + ", " +
+        return "replica::Font(" + Literal(f.name) + ", " + std::to_string(f.height) + ", " +
+               has("fsBold") + ", " + has("fsItalic") + ", " + has("fsUnderline") + ", " +
                has("fsStrikeOut") + ")";
     }
     // Sets what differs from the parent: font, text colour, direction.
@@ -192,7 +192,8 @@ class Writer {
         fonts_[size_t(i)] = FontOf(o, inherited);
         const Font& f = fonts_[size_t(i)];
         auto& b = *body_;
-        if (!(f.name == inherited.name && f.height == inherited.height && f.style == inherited.style))
+        if (!(f.name == inherited.name && f.height == inherited.height &&
+              f.style == inherited.style))
             b << "    " << var << "->setFont(" << FontExpr(f) << ");\n";
         if (f.colour != inherited.colour)
             b << "    replica::SetTextColour(" << var << ", " << ColourValue(f.colour) << ");\n";
@@ -200,8 +201,8 @@ class Writer {
         if (Has(o, "BiDiMode")) {
             const bool rtl = Word(o, "BiDiMode", "") == "bdRightToLeft";
             if (rtl != rtl_[size_t(parent)])
-                b << "    " << var << "->setLayoutDirection(Qt::"
-                  << (rtl ? "RightToLeft" : "LeftToRight") << ");\n";
+                b << "    " << var
+                  << "->setLayoutDirection(Qt::" << (rtl ? "RightToLeft" : "LeftToRight") << ");\n";
             rtl_[size_t(i)] = rtl;
         }
         if (Number(o, "Enabled", 1) == 0)
@@ -241,10 +242,10 @@ class Writer {
           << Number(form, "Top", 0) << ", "
           << (clientSized ? Number(form, "ClientWidth", 0) : Number(form, "Width", 320)) << ", "
           << (clientSized ? Number(form, "ClientHeight", 0) : Number(form, "Height", 240)) << ", "
-          << (clientSized ? "true" : "false") << ", "
-          << (border == "bsSizeable" ? "false" : "true") << ", "
-          << (position == "poDefault" ? "false" : "true") << ");\n";
-        b << "    w->setWindowTitle(" << Quote(Find(form, "Caption") ? Find(form, "Caption")->value.utf8 : "") << ");\n";
+          << (clientSized ? "true" : "false") << ", " << (border == "bsSizeable" ? "false" : "true")
+          << ", " << (position == "poDefault" ? "false" : "true") << ");\n";
+        b << "    w->setWindowTitle("
+          << Quote(Find(form, "Caption") ? Find(form, "Caption")->value.utf8 : "") << ");\n";
         fonts_[0] = FontOf(form, Font());
         if (!(fonts_[0] == Font()))
             b << "    w->setFont(" << FontExpr(fonts_[0]) << ");\n";
@@ -285,7 +286,8 @@ class Writer {
             Find(o, "Caption") ? Quote(Find(o, "Caption")->value.utf8) : "QString()";
         const std::string& k = o.kind;
         if (k == "TButton" || k == "TBitBtn") {
-            b << "    [[maybe_unused]] auto* " << v << " = new QPushButton(" << caption << ", " << parent << ");\n"
+            b << "    [[maybe_unused]] auto* " << v << " = new QPushButton(" << caption << ", "
+              << parent << ");\n"
               << "    " << v << "->setAutoDefault(false);\n";
             if (const Setting* g = Find(o, "Glyph")) {
                 b << "    {\n        const QImage glyph = " << Picture(g->value.utf8) << ";\n"
@@ -312,7 +314,8 @@ class Writer {
                   << ColourValue(Word(o, "Color", "")) << ");\n";
             Handler(o, "OnChange", v, "QLineEdit::textChanged");
         } else if (k == "TLabel") {
-            b << "    [[maybe_unused]] auto* " << v << " = new QLabel(" << caption << ", " << parent << ");\n";
+            b << "    [[maybe_unused]] auto* " << v << " = new QLabel(" << caption << ", " << parent
+              << ");\n";
             Common(i, v, p);
             b << "    " << v << "->setAlignment(Qt::AlignTop | Qt::AlignAbsolute | Qt::Align"
               << (rtl_[size_t(i)] ? "Right" : "Left") << ");\n";
@@ -337,7 +340,8 @@ class Writer {
             Handler(o, "OnClick", v, "QListWidget::itemClicked");
         } else if (k == "TCheckBox" || k == "TRadioButton") {
             const std::string qt = k == "TCheckBox" ? "QCheckBox" : "QRadioButton";
-            b << "    [[maybe_unused]] auto* " << v << " = new " << qt << "(" << caption << ", " << parent << ");\n";
+            b << "    [[maybe_unused]] auto* " << v << " = new " << qt << "(" << caption << ", "
+              << parent << ");\n";
             if (Number(o, "AllowGrayed", 0))
                 b << "    " << v << "->setTristate(true);\n";
             if (Number(o, "Checked", 0))
@@ -346,7 +350,8 @@ class Writer {
             Common(i, v, p);
             Handler(o, "OnClick", v, qt + "::clicked");
         } else if (k == "TGroupBox" || k == "TRadioGroup") {
-            b << "    [[maybe_unused]] auto* " << v << " = new QGroupBox(" << caption << ", " << parent << ");\n";
+            b << "    [[maybe_unused]] auto* " << v << " = new QGroupBox(" << caption << ", "
+              << parent << ");\n";
             Geometry(o, v, 185, 105);
             Common(i, v, p);
             if (k == "TRadioGroup") {
@@ -365,8 +370,9 @@ class Writer {
             const std::string bevel = Word(o, "BevelOuter", "bvRaised");
             b << "    " << v << "->setFrameShape(QFrame::"
               << (bevel == "bvNone" || bevel == "bvSpace" ? "NoFrame" : "Panel") << ");\n"
-              << "    " << v << "->setFrameShadow(QFrame::"
-              << (bevel == "bvLowered" ? "Sunken" : "Raised") << ");\n"
+              << "    " << v
+              << "->setFrameShadow(QFrame::" << (bevel == "bvLowered" ? "Sunken" : "Raised")
+              << ");\n"
               << "    replica::Fill(" << v << ", QPalette::Window, "
               << ColourValue(Word(o, "Color", "clBtnFace")) << ");\n";
             Geometry(o, v, 185, 41);
@@ -377,7 +383,8 @@ class Writer {
               << "    }\n";
         } else if (k == "TComboBox" || k == "TComboBoxEx") {
             b << "    [[maybe_unused]] auto* " << v << " = new QComboBox(" << parent << ");\n";
-            const std::string style = Word(o, "Style", k == "TComboBox" ? "csDropDown" : "csExDropDown");
+            const std::string style =
+                Word(o, "Style", k == "TComboBox" ? "csDropDown" : "csExDropDown");
             if (style != "csDropDownList" && style != "csExDropDownList")
                 b << "    " << v << "->setEditable(true);\n";
             const Setting* items = Find(o, k == "TComboBox" ? "Items" : "ItemsEx");
@@ -392,8 +399,8 @@ class Writer {
             for (size_t n = 0; n < texts.size(); ++n) {
                 const bool icon = !list.empty() && images && n < images->value.items.size();
                 if (icon) {
-                    iconUsers_.push_back("    " + v + "->addItem(QIcon(QPixmap::fromImage(" +
-                                         list + "[" + images->value.items[n].text + "])), " +
+                    iconUsers_.push_back("    " + v + "->addItem(QIcon(QPixmap::fromImage(" + list +
+                                         "[" + images->value.items[n].text + "])), " +
                                          Quote(texts[n]) + ");\n");
                 } else {
                     b << "    " << v << "->addItem(" << Quote(texts[n]) << ");\n";
@@ -427,15 +434,16 @@ class Writer {
                                              list + "[" + images->value.items[n].text + "])), " +
                                              Quote(items->value.items[n].utf8) + ", " + v + ");\n");
                     else
-                        b << "    new QListWidgetItem(" << Quote(items->value.items[n].utf8)
-                          << ", " << v << ");\n";
+                        b << "    new QListWidgetItem(" << Quote(items->value.items[n].utf8) << ", "
+                          << v << ");\n";
                 }
             Geometry(o, v, 250, 150);
             Common(i, v, p);
         } else if (k == "TScrollBar") {
             const bool vertical = Word(o, "Kind", "sbHorizontal") == "sbVertical";
-            b << "    [[maybe_unused]] auto* " << v << " = new QScrollBar(Qt::"
-              << (vertical ? "Vertical" : "Horizontal") << ", " << parent << ");\n"
+            b << "    [[maybe_unused]] auto* " << v
+              << " = new QScrollBar(Qt::" << (vertical ? "Vertical" : "Horizontal") << ", "
+              << parent << ");\n"
               << "    " << v << "->setRange(" << Number(o, "Min", 0) << ", "
               << Number(o, "Max", 100) - std::max(0, Number(o, "PageSize", 0) - 1) << ");\n"
               << "    " << v << "->setValue(" << Number(o, "Position", 0) << ");\n"
@@ -457,8 +465,8 @@ class Writer {
                 {"stRectangle", "Rectangle"}, {"stSquare", "Square"},
                 {"stRoundRect", "RoundRect"}, {"stRoundSquare", "RoundSquare"},
                 {"stEllipse", "Ellipse"},     {"stCircle", "Circle"}};
-            b << "    [[maybe_unused]] auto* " << v << " = new replica::Shape(" << parent << ", replica::Shape::"
-              << shapes.at(Word(o, "Shape", "stRectangle")) << ", "
+            b << "    [[maybe_unused]] auto* " << v << " = new replica::Shape(" << parent
+              << ", replica::Shape::" << shapes.at(Word(o, "Shape", "stRectangle")) << ", "
               << ColourValue(Word(o, "Brush.Color", "clWhite")) << ", "
               << ColourValue(Word(o, "Pen.Color", "clBlack")) << ", " << Number(o, "Pen.Width", 1)
               << ");\n";
@@ -515,11 +523,13 @@ class Writer {
             return;
         }
         if (hasItems) {
-            b << "    [[maybe_unused]] auto* " << v << " = " << host << "->addMenu(" << Quote(caption) << ");\n";
+            b << "    [[maybe_unused]] auto* " << v << " = " << host << "->addMenu("
+              << Quote(caption) << ");\n";
             menus_[i] = v;
             return;
         }
-        b << "    [[maybe_unused]] auto* " << v << " = " << host << "->addAction(" << Quote(caption) << ");\n";
+        b << "    [[maybe_unused]] auto* " << v << " = " << host << "->addAction(" << Quote(caption)
+          << ");\n";
         if (const Setting* bm = Find(o, "Bitmap"))
             b << "    " << v << "->setIcon(QIcon(QPixmap::fromImage(" << Picture(bm->value.utf8)
               << ")));\n";
@@ -541,7 +551,8 @@ class Writer {
             if (o.kind == "TPopupMenu" && Word(form, "PopupMenu", "") == o.name)
                 b << "    w->client->setContextMenuPolicy(Qt::CustomContextMenu);\n"
                   << "    QObject::connect(w->client, &QWidget::customContextMenuRequested, "
-                  << "[w, m = o" << i << "](QPoint at) { m->popup(w->client->mapToGlobal(at)); });\n";
+                  << "[w, m = o" << i
+                  << "](QPoint at) { m->popup(w->client->mapToGlobal(at)); });\n";
         }
         if (mdiChild_) {
             b << "    if (host && host->mdi) {\n"
