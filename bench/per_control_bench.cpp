@@ -111,7 +111,9 @@ int main(int argc, char** argv)
         std::printf("%6d %12.2f %12.2f %16.1f %16.1f %7.2f\n", n, o, q, perOurs, perQt,
                     perOurs / perQt);
     }
-    std::printf("worst ratio of a control's cost: %.2f\n", worst);
+    // a control made through the library may cost at most a fifth more than Qt's own
+    constexpr double goal = 1.2;
+    std::printf("worst ratio of a control's cost: %.2f (goal: at most %.2f)\n", worst, goal);
     Application->DestroyForms();
-    return 0;
+    return worst <= goal ? 0 : 1;
 }

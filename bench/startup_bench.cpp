@@ -1,9 +1,12 @@
-// Start-up of every lesson program against the minimal Qt Widgets window, in one run on one
-// private X server. Each start is timed from the fork to the X server's MapNotify of the
-// program's first top-level window (no polling: the bench listens on the root window), and the
-// peak memory is the process's VmHWM at that moment. A program and the minimal window (given
-// the program's caption) are started in turn, many times; the table shows the medians and the
-// ratios.
+// Start-up of every lesson program against its replica (the same windows written straight in Qt
+// Widgets, build/bench/replicas/NAME), in one run on one private X server. Each start is timed
+// from the fork to the X server's MapNotify of the program's first top-level window (no polling:
+// the bench listens on the root window); at that moment the process is stopped and its CPU time
+// (all its threads, from the scheduler's own count) and its peak memory (VmHWM) are read. A
+// program and its replica are started in turn, many times; the table shows the medians of the
+// per-round ratios. The minimal Qt window and a bare Xlib window follow as floors, for scale.
+// It exits non-zero when a program costs more than GOAL times its replica in CPU time to the
+// map or in peak memory.
 //
 // startup_bench [ROUNDS] [PROGRAM...]
 #include <algorithm>
@@ -27,9 +30,26 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Sample {
-    double shownMs;
+    double shownMs, cpuMs;
     long peakKiB;
 };
+
+constexpr double kGoal = 1.03;
+
+// CPU time of every thread of the process so far, from /proc/PID/task/*/schedstat (ns).
+double CpuMs(pid_t pid)
+{
+    double ns = 0;
+    std::error_code ec;
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+        std::ifstream stat(task.path() / "schedstat");
+        double run = 0;
+        if (stat >> run)
+            ns += run;
+    }
+    return ns / 1e6;
+}
 
 long PeakKiB(pid_t pid)
 {
@@ -74,12 +94,15 @@ Sample Start(Display* d, const std::string& display, const std::vector<std::stri
     const pid_t pid = Spawn(argv, display);
     const bool mapped = WaitForMap(d, pid, 15000);
     const auto t1 = Clock::now();
+    // stopped at once, so that what it does after the map is not counted
+    kill(pid, SIGSTOP);
+    const double cpu = mapped ? CpuMs(pid) : 0;
     const long peak = mapped ? PeakKiB(pid) : 0;
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     if (!mapped)
         Fail("no window from " + argv[0]);
-    return {std::chrono::duration<double, std::milli>(t1 - t0).count(), peak};
+    return {std::chrono::duration<double, std::milli>(t1 - t0).count(), cpu, peak};
 }
 
 double Median(std::vector<double> v)
@@ -91,6 +114,37 @@ double Median(std::vector<double> v)
 struct Program {
     std::string name, path, caption;
 };
+
+// Medians of a series of rounds: each figure of one side, and the per-round ratios to the other.
+struct Medians {
+    double ms, cpu, kib, msRatio, cpuRatio, kibRatio, otherMs, otherCpu, otherKib;
+};
+
+Medians Alternate(Display* d, const std::string& display, const std::vector<std::string>& one,
+                  const std::vector<std::string>& other, int rounds)
+{
+    Start(d, display, one); // warms the caches
+    Start(d, display, other);
+    std::vector<double> ms, cpu, kib, msR, cpuR, kibR, oms, ocpu, okib;
+    for (int i = 0; i < rounds; ++i) {
+        const bool oneFirst = i % 2 == 0;
+        const Sample a = Start(d, display, oneFirst ? one : other);
+        const Sample b = Start(d, display, oneFirst ? other : one);
+        const Sample& x = oneFirst ? a : b;
+        const Sample& y = oneFirst ? b : a;
+        ms.push_back(x.shownMs);
+        cpu.push_back(x.cpuMs);
+        kib.push_back(double(x.peakKiB));
+        msR.push_back(x.shownMs / y.shownMs);
+        cpuR.push_back(x.cpuMs / y.cpuMs);
+        kibR.push_back(double(x.peakKiB) / double(y.peakKiB));
+        oms.push_back(y.shownMs);
+        ocpu.push_back(y.cpuMs);
+        okib.push_back(double(y.peakKiB));
+    }
+    return {Median(ms),   Median(cpu), Median(kib),  Median(msR), Median(cpuR),
+            Median(kibR), Median(oms), Median(ocpu), Median(okib)};
+}
 
 // every program of the build, with the caption of its main window
 std::vector<Program> Programs()
@@ -127,67 +181,55 @@ int main(int argc, char** argv)
         if (!d)
             Fail("cannot open " + display);
         XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
-        std::printf(
-            "start-up from the fork to the mapped window: medians of %d alternating starts\n",
-            rounds);
-        std::printf("%-18s %9s %9s %7s %10s %10s %7s\n", "program", "ms", "minimal", "ratio",
-                    "peak KiB", "minimal", "ratio");
-        double worstTime = 0, worstPeak = 0;
+        std::printf("start-up from the fork to the mapped window, against the same windows "
+                    "written straight in Qt:\nmedians of %d alternating starts, and of the "
+                    "per-round ratios program/replica\n",
+                    rounds);
+        std::printf("%-18s %8s %8s %8s %8s %10s %8s\n", "program", "ms", "ratio", "CPU ms", "ratio",
+                    "peak KiB", "ratio");
+        double worstCpu = 0, worstPeak = 0;
+        std::string missed;
         for (const Program& p : Programs()) {
             if (!only.empty() && std::find(only.begin(), only.end(), p.name) == only.end())
                 continue;
-            const std::vector<std::string> lesson{p.path}, minimal{MINIMAL_PROGRAM, p.caption};
-            Start(d, display, lesson); // warms the caches
-            Start(d, display, minimal);
-            std::vector<double> lt, mt, lp, mp;
-            for (int i = 0; i < rounds; ++i) {
-                const bool lessonFirst = i % 2 == 0;
-                const Sample a = Start(d, display, lessonFirst ? lesson : minimal);
-                const Sample b = Start(d, display, lessonFirst ? minimal : lesson);
-                const Sample& l = lessonFirst ? a : b;
-                const Sample& m = lessonFirst ? b : a;
-                lt.push_back(l.shownMs);
-                mt.push_back(m.shownMs);
-                lp.push_back(double(l.peakKiB));
-                mp.push_back(double(m.peakKiB));
-            }
-            const double tr = Median(lt) / Median(mt), pr = Median(lp) / Median(mp);
-            worstTime = std::max(worstTime, tr);
-            worstPeak = std::max(worstPeak, pr);
-            std::printf("%-18s %9.1f %9.1f %7.3f %10.0f %10.0f %7.3f\n", p.name.c_str(), Median(lt),
-                        Median(mt), tr, Median(lp), Median(mp), pr);
+            const std::vector<std::string> lesson{p.path}, replica{REPLICAS "/" + p.name};
+            const Medians m = Alternate(d, display, lesson, replica, rounds);
+            worstCpu = std::max(worstCpu, m.cpuRatio);
+            worstPeak = std::max(worstPeak, m.kibRatio);
+            if (m.cpuRatio > kGoal || m.kibRatio > kGoal)
+                missed += " " + p.name;
+            std::printf("%-18s %8.1f %8.3f %8.1f %8.3f %10.0f %8.3f\n", p.name.c_str(), m.ms,
+                        m.msRatio, m.cpu, m.cpuRatio, m.kib, m.kibRatio);
             std::fflush(stdout);
         }
-        constexpr double goal = 1.05;
-        std::printf("worst: start-up %.3f, peak memory %.3f (goal: both at most %.2f)\n", worstTime,
-                    worstPeak, goal);
-        if (worstTime > goal || worstPeak > goal) {
-            std::printf("start-up: the goal is missed\n");
+        // The floors: Qt's minimal window (an edit box and a button) and a bare Xlib window.
+        const std::vector<std::string> minimal{MINIMAL_PROGRAM, "minimal"}, xlib{XLIB_PROGRAM};
+        const Medians f = Alternate(d, display, minimal, xlib, rounds);
+        std::printf("%-18s %8.1f %8s %8.1f %8s %10.0f\n", "floor: minimal Qt", f.ms, "", f.cpu, "",
+                    f.kib);
+        std::printf("%-18s %8.1f %8s %8.1f %8s %10.0f\n", "floor: bare Xlib", f.otherMs, "",
+                    f.otherCpu, "", f.otherKib);
+        std::printf("worst: CPU to the map %.3f, peak memory %.3f of the replica (goal: both at "
+                    "most %.2f)\n",
+                    worstCpu, worstPeak, kGoal);
+        if (!missed.empty()) {
+            std::printf("over the goal:%s\n", missed.c_str());
             code = 1;
         }
         // The course window against the minimal window, and a lesson started through its starter
-        // (as the course window and the menu start it) against the program itself.
+        // (as the course window and the menu start it) against the program itself: elapsed time
+        // to the map.
         if (only.empty() || std::find(only.begin(), only.end(), "lesson-suite") != only.end()) {
             const std::vector<std::string> course{COURSE_WINDOW},
-                minimal{MINIMAL_PROGRAM, "Visual programming lessons"};
+                minimalCourse{MINIMAL_PROGRAM, "Visual programming lessons"};
             const std::vector<std::string> starter{STARTER}, direct{DIRECT};
             for (const auto& [what, a, b, goal] :
-                 {std::tuple{"course window", course, minimal, 1.5},
+                 {std::tuple{"course window", course, minimalCourse, 1.5},
                   std::tuple{"add-numbers started", starter, direct, 1.05}}) {
-                Start(d, display, a);
-                Start(d, display, b);
-                std::vector<double> at, bt;
-                for (int i = 0; i < rounds; ++i) {
-                    const bool aFirst = i % 2 == 0;
-                    const Sample x = Start(d, display, aFirst ? a : b);
-                    const Sample y = Start(d, display, aFirst ? b : a);
-                    at.push_back(aFirst ? x.shownMs : y.shownMs);
-                    bt.push_back(aFirst ? y.shownMs : x.shownMs);
-                }
-                const double ratio = Median(at) / Median(bt);
+                const Medians r = Alternate(d, display, a, b, rounds);
                 std::printf("%-22s %7.1f ms against %7.1f ms: %.3f (goal: at most %.2f)\n", what,
-                            Median(at), Median(bt), ratio, goal);
-                if (ratio > goal) {
+                            r.ms, r.otherMs, r.msRatio, goal);
+                if (r.msRatio > goal) {
                     std::printf("%s: the goal is missed\n", what);
                     code = 1;
                 }

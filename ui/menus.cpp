@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIconEngine>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -44,6 +45,52 @@ void SetReading(QMenu* menu, bool rightToLeft)
     menu->setStyle(style);
     menu->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
 }
+
+// A menu item's bitmap, decoded when the menu first shows it (or something asks what it holds):
+// nothing shows a menu's pictures before the menu opens, so the window maps without them.
+class PictureIcon : public QIconEngine {
+  public:
+    explicit PictureIcon(const TPictureData& picture) : picture_(picture) {}
+
+    void paint(QPainter* p, const QRect& r, QIcon::Mode mode, QIcon::State state) override
+    {
+        Decoded().paint(p, r, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Decoded().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Decoded().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Decoded().availableSizes(mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        return Decoded().pixmap(size, scale, mode, state);
+    }
+    bool isNull() override { return Decoded().isNull(); }
+    QIconEngine* clone() const override { return new PictureIcon(*this); }
+
+  private:
+    const QIcon& Decoded()
+    {
+        if (!decoded_) {
+            decoded_ = true;
+            const QImage image = ToQImage(picture_);
+            if (!image.isNull())
+                icon_ = QIcon(QPixmap::fromImage(image));
+        }
+        return icon_;
+    }
+    TPictureData picture_;
+    QIcon icon_;
+    bool decoded_ = false;
+};
 } // namespace
 
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), action_(new QAction)
@@ -129,9 +176,10 @@ void TMenuItem::ApplyIcon()
     const TMenu* menu = Menu();
     if (imageIndex_ >= 0 && menu && menu->Images())
         image = menu->Images()->Picture(imageIndex_);
-    if (image.isNull() && bitmap_)
-        image = ToQImage(*bitmap_);
-    action_->setIcon(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
+    if (!image.isNull())
+        action_->setIcon(QIcon(QPixmap::fromImage(image)));
+    else
+        action_->setIcon(bitmap_ ? QIcon(new PictureIcon(*bitmap_)) : QIcon());
 }
 
 void TMenuItem::Add(TMenuItem* item)

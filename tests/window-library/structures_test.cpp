@@ -17,6 +17,7 @@
 #include "ui/buttons.h"
 #include "ui/containers.h"
 #include "ui/dialogs.h"
+#include "ui/imagelist.h"
 #include "ui/menus.h"
 
 namespace {
@@ -49,6 +50,25 @@ TEST_F(Structures, AControlAtTheOriginStandsRightUnderTheMenuBar)
     EXPECT_EQ(win->ClientHeight() + bar->height(), win->Widget()->height());
     // The menu bar reads from the right in a right-to-left window.
     EXPECT_EQ(bar->layoutDirection(), Qt::RightToLeft);
+}
+
+// A bitmap of its own is decoded when the menu first shows it; it must then be the picture, in
+// every size and state the menu asks for.
+TEST_F(Structures, AMenuItemShowsItsOwnBitmap)
+{
+    QAction* item = BarOf(win)->actions().front()->menu()->actions()[2];
+    const QImage globe = win->ImageList1->Picture(1).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(globe.isNull());
+    const QIcon icon = item->icon();
+    EXPECT_EQ(icon.actualSize(QSize(64, 64)), globe.size());
+    EXPECT_EQ(icon.pixmap(globe.size()).toImage().convertToFormat(QImage::Format_ARGB32), globe);
+    EXPECT_FALSE(icon.pixmap(globe.size(), QIcon::Disabled).isNull());
+    // the open menu draws it
+    QMenu* menu = BarOf(win)->actions().front()->menu();
+    menu->popup(QPoint(0, 0));
+    QTest::qWait(20);
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
 }
 
 TEST_F(Structures, MenuItemsNestWithTheirCaptionsPicturesAndHandlers)
