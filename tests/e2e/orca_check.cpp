@@ -522,7 +522,7 @@ const std::vector<Story>& Stories()
         // teaches and its steps, when the focus comes to it.
         {"lesson-suite", "Visual programming lessons", {"Visual programming lessons frame", "Lessons"},
          {Mark(), Press("Down"), Hear({"Adding two numbers"}), Mark(), Press("Tab"),
-          Hear({"page tab list"}), Press("Tab"), Hear({"Type 3 and 5 in the two boxes"})}},
+          Hear({"page tab list"}), Press("Tab"), Hear({"select all and type 3 and 5"})}},
     };
     return stories;
 }
