@@ -220,7 +220,7 @@ int Run(int argc, char** argv, Processes& p)
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
     std::vector<unsigned char> snap = Snapshot(d, window);
-    auto keyed = std::chrono::steady_clock::now();
+    auto keyed = std::chrono::steady_clock::now(); // the last key pressed, or the first action
     for (; i < argc; ++i) {
         const std::string action = argv[i];
         if (action == "click" && i + 1 < argc) {
@@ -262,7 +262,8 @@ int Run(int argc, char** argv, Processes& p)
             if (!WaitFor([&] { return (box = FindWindow(d, title)) != 0; }, 5000))
                 Fail("no message box titled \"" + title + "\" opened");
             // How long the program took to answer the last key, for a person to read.
-            std::fprintf(stderr, "e2e_driver: the box \"%s\" was open %lld ms after the last key\n",
+            std::fprintf(stderr, "e2e_driver: the box \"%s\" was open %lld ms after the last key "
+                                 "(or the first action)\n",
                          title.c_str(),
                          static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                                     std::chrono::steady_clock::now() - keyed)
