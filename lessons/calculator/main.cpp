@@ -138,7 +138,7 @@ void TFrm_Main::OperationClick(bool& Operation)
     OpDiv = false;
     Operation = true;
     DotTyped = false;
-    No1 = StrToDouble(Edt_Result->Text());
+    No1 = StrToFloat(Edt_Result->Text());
 }
 
 void TFrm_Main::Btn_AddClick(TObject* Sender)
@@ -165,7 +165,7 @@ void TFrm_Main::Btn_DivClick(TObject* Sender)
 // result is formatted at extended precision, never rounded to a 64-bit real first.
 void TFrm_Main::Btn_ResultClick(TObject* Sender)
 {
-    No2 = StrToDouble(Edt_Result->Text());
+    No2 = StrToFloat(Edt_Result->Text());
     if (OpAdd) {
         Edt_Result->SetText(FloatToStr(No1 + No2));
     } else if (OpSub) {

@@ -37,6 +37,12 @@ for program in "$@"; do
 done
 # The teacher's tool that sets login-demo's pair stands beside the programs, with no menu entry.
 [ -x "$root/usr/bin/login-demo-set-login" ] || fail "no /usr/bin/login-demo-set-login"
+[ "$(readlink "$root/usr/share/man/man1/login-demo-set-login.1")" = lesson-suite.1 ] ||
+  fail "no manual page for login-demo-set-login"
+tool=$(env -i "$root/usr/bin/login-demo-set-login" --version) ||
+  fail "login-demo-set-login --version failed"
+[[ $tool == "login-demo-set-login (lesson suite) "[0-9]* ]] ||
+  fail "login-demo-set-login --version: $tool"
 # The course window: the one entry a menu shows; it starts the lessons through their starters.
 [ -x "$root/usr/bin/lesson-suite" ] || fail "no /usr/bin/lesson-suite"
 suite=$root/usr/share/applications/org.lessonsuite.lessons.lesson_suite.desktop

@@ -8,7 +8,9 @@
 //   actions: click NAME (the control whose accessible description, its instance name, is NAME,
 //            found through the accessibility bus as a screen reader finds it), clickat X Y
 //            (client coordinates, for the window's free surface), selectall, type TEXT (ASCII),
-//            snap, changed, box TITLE (a message box opens and is answered with Return),
+//            key KEYSYM (one key by its X name, "Return"), snap, changed, box TITLE (a message
+//            box opens and is answered with Return; the time since the last key is written to
+//            stderr),
 //            shot FILE.ppm, wait MS, move DX DY (the user drags the caption bar), resize DX DY
 //            (the user drags the frame's bottom right corner), at LEFT TOP WIDTH HEIGHT (the
 //            frame stands there with that outer size), colour X Y RRGGBB (the client's pixel),
@@ -16,6 +18,7 @@
 //   LEFT TOP WIDTH HEIGHT may each be "-": the window may stand anywhere, at any size
 #include <QCoreApplication>
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -147,7 +150,9 @@ unsigned long ClientPixel(Display* d, Window w, int x, int y)
 void TypeText(Display* d, const std::string& text)
 {
     for (char c : text) {
-        const KeySym sym = c == ' ' ? XK_space : XStringToKeysym(std::string(1, c).c_str());
+        // A printable ASCII character is its own keysym; XStringToKeysym knows only letters and
+        // digits by their character ("-" is "minus"), and punctuation would be lost.
+        const KeySym sym = KeySym(static_cast<unsigned char>(c));
         KeyCode code = XKeysymToKeycode(d, sym);
         const bool shift = code && XkbKeycodeToKeysym(d, code, 0, 0) != sym;
         if (!code)
@@ -215,6 +220,7 @@ int Run(int argc, char** argv, Processes& p)
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
     std::vector<unsigned char> snap = Snapshot(d, window);
+    auto keyed = std::chrono::steady_clock::now(); // the last key pressed, or the first action
     for (; i < argc; ++i) {
         const std::string action = argv[i];
         if (action == "click" && i + 1 < argc) {
@@ -231,6 +237,15 @@ int Run(int argc, char** argv, Processes& p)
             i += 2;
         } else if (action == "type" && i + 1 < argc) {
             TypeText(d, argv[++i]);
+        } else if (action == "key" && i + 1 < argc) {
+            // One key by its X name ("Return", "Down"), pressed and released.
+            const KeySym sym = XStringToKeysym(argv[++i]);
+            const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(d, sym);
+            if (!code)
+                Fail(std::string("no key named ") + argv[i]);
+            PressKey(d, code);
+            keyed = std::chrono::steady_clock::now();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         } else if (action == "selectall") {
             // Ctrl+A: what is typed next replaces the box's text
             const KeyCode ctrl = XKeysymToKeycode(d, XK_Control_L), a = XKeysymToKeycode(d, XK_a);
@@ -246,6 +261,13 @@ int Run(int argc, char** argv, Processes& p)
             Window box = 0;
             if (!WaitFor([&] { return (box = FindWindow(d, title)) != 0; }, 5000))
                 Fail("no message box titled \"" + title + "\" opened");
+            // How long the program took to answer the last key, for a person to read.
+            std::fprintf(stderr, "e2e_driver: the box \"%s\" was open %lld ms after the last key "
+                                 "(or the first action)\n",
+                         title.c_str(),
+                         static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                    std::chrono::steady_clock::now() - keyed)
+                                                    .count()));
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             PressKey(d, XKeysymToKeycode(d, XK_Return));
             if (!WaitFor([&] { return FindWindow(d, title) == 0; }, 5000))

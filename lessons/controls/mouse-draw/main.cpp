@@ -34,7 +34,7 @@ void TFrm_Main::FormMouseMove(TObject* Sender, TShiftState Shift, Integer X, Int
         Canvas().MoveTo(X, Y);
         Canvas().LineTo(X, Y);
     }
-    Pnl_Mouse->SetCaption("x = "_t + IntToStr(X) + "   y =  " + IntToStr(Y));
+    Pnl_Mouse->SetCaption("x = " + IntToStr(X) + "   y =  " + IntToStr(Y));
 }
 
 void TFrm_Main::Btn_DrawClick(TObject* Sender)

@@ -27,7 +27,7 @@ void TFrm_Main::Btn_IfClick(TObject* Sender)
 // The ranges are written "case 50 ... 65:", a GNU extension that g++ and clang both take.
 void TFrm_Main::Btn_CaseClick(TObject* Sender)
 {
-    const Double avg = StrToDouble(Edt_Avg->Text());
+    const Double avg = StrToFloat(Edt_Avg->Text());
     const Integer n = Trunc(avg); // its lowest 32 bits
     switch (n) {
     case 0 ... 49:

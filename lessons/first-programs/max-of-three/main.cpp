@@ -8,9 +8,9 @@ TFrm_Main* Frm_Main = nullptr;
 // tested, so a tie goes to the later box; the winner's text is copied as it was typed.
 void TFrm_Main::Btn_MAxClick(TObject* Sender)
 {
-    const Double a = StrToDouble(Edt_No1->Text());
-    const Double b = StrToDouble(Edt_No2->Text());
-    const Double c = StrToDouble(Edt_No3->Text());
+    const Double a = StrToFloat(Edt_No1->Text());
+    const Double b = StrToFloat(Edt_No2->Text());
+    const Double c = StrToFloat(Edt_No3->Text());
     if (a > b) {
         if (a > c)
             Edt_Max->SetText(Edt_No1->Text());

@@ -116,9 +116,11 @@ std::optional<std::string> SecretCp1256(const std::string& utf8)
     return out;
 }
 
+constexpr const char* kToolName = "login-demo-set-login";
+
 int Fail(const std::string& message)
 {
-    std::fprintf(stderr, "login-demo: %s\n", message.c_str());
+    std::fprintf(stderr, "%s: %s\n", kToolName, message.c_str());
     return 1;
 }
 
@@ -168,6 +170,20 @@ std::optional<std::string> ReadPassword(const std::string& name, std::string& er
 int SetLoginMain(int argc, char** argv)
 {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == "--help") {
+        std::printf("Usage: %s NAME [--system]\n"
+                    "Sets the user name and password that login-demo lets in; the password is "
+                    "read from standard input.\n"
+                    "With --system, as root: the pair of every learner who has none of their "
+                    "own.\n"
+                    "The programs and their lessons: man lesson-suite\n",
+                    kToolName);
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        std::printf("%s (lesson suite) %s\n", kToolName, LESSONS_VERSION);
+        return 0;
+    }
     const bool system = args.size() == 2 && args[1] == kSystemOption;
     if (args.empty() || args.size() > 2 || (args.size() == 2 && !system) ||
         args[0].starts_with("-"))
@@ -193,9 +209,10 @@ int SetLoginMain(int argc, char** argv)
     Wipe(*password);
     if (problem)
         return Fail(Utf8FromCp1256(*problem) + " Nothing was changed.");
-    std::printf("login-demo: the accepted user name%s is now \"%s\"; the new password is kept "
+    std::printf("%s: the accepted user name%s is now \"%s\"; the new password is kept "
                 "as a salted hash in %s\n",
-                system ? " of every learner without a pair of their own" : "", nameUtf8.c_str(),
+                kToolName, system ? " of every learner without a pair of their own" : "",
+                nameUtf8.c_str(),
                 file.c_str());
     return 0;
 }

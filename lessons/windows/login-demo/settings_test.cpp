@@ -468,6 +468,23 @@ TEST_F(LoginSettingsTest, SetLoginRefusesBadInputAndChangesNothing)
     EXPECT_TRUE(LoginSettings::Load().PasswordMatches("vkw"));
 }
 
+// The tool answers --help and --version on standard output, as the programs do, and touches no
+// file; its messages carry its own name.
+TEST_F(LoginSettingsTest, SetLoginAnswersHelpAndVersionAndNamesItself)
+{
+    const Outcome help = SetLogin({"--help"}, "");
+    EXPECT_EQ(help.code, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: login-demo-set-login NAME [--system]\n")) << help.out;
+    EXPECT_NE(help.out.find("man lesson-suite"), std::string::npos) << help.out;
+    const Outcome version = SetLogin({"--version"}, "");
+    EXPECT_EQ(version.code, 0);
+    EXPECT_TRUE(version.out.starts_with("login-demo-set-login (lesson suite) ")) << version.out;
+    EXPECT_FALSE(fs::exists(File()));
+    EXPECT_FALSE(fs::exists(ClassroomFile()));
+    EXPECT_TRUE(SetLogin({"a"}, "").err.starts_with("login-demo-set-login: ")) << "an error";
+    EXPECT_TRUE(SetLogin({"a"}, "pw\n").out.starts_with("login-demo-set-login: ")) << "a change";
+}
+
 TEST_F(LoginSettingsTest, SetLoginRepairsADamagedFile)
 {
     Write("user=qzj\npassword-hash=garbage\n");

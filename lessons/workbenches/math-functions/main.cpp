@@ -145,7 +145,8 @@ void TFrm_Main::Btn_SqrClick(TObject* Sender)
 
 void TFrm_Main::Btn_SqrtClick(TObject* Sender)
 {
-    if (StrToDouble(Edt_X->Text()) < 0) {
+    const Double x = StrToFloat(Edt_X->Text());
+    if (x < 0) {
         Edt_Res->SetText("خطأ جذر تربيعي لقيمة سا لبه"_t);
         return;
     }
