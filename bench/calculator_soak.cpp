@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // Random presses and keys on the calculator's real window (offscreen), each checked against a
 // small model of its machine: the display, the one pending operation, the boxes that open.
 //

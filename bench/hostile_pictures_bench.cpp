@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // How long the picture readers hold the window for files made to cost much: each kept hostile
 // file until its error, and the costliest files the caps still take, until their picture. A file
 // that takes more than a second is reported as an error (build/bench/hostile_pictures_bench).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What every in-process benchmark shares: the lesson's real windows started as the program starts
 // them, on the offscreen platform (or the display, when one is set), and the process's memory.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // How long login-demo's "دخول" spends checking a password against its salted hash; it should
 // stay well under half a second.
 #include "settings.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // How long string-functions' handlers hold the window on long texts: each button pressed once
 // on a text of 4,000, 8,000 and 32,767 Latin and Arabic letters. Prints milliseconds per press.
 #include <QApplication>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // Random inputs typed into math-functions' four boxes and random presses of its 37 buttons on
 // the real window (offscreen). After each press the result box must hold what the run-time
 // library gives for the inputs, or, when the library refuses them, the error box must have

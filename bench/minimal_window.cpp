@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // The yardstick for start-up: the window of print-name written straight in Qt Widgets, with
 // nothing of our own between the program and Qt: a caption, a button and an edit box at the
 // same places, the button's Arabic caption shaped as ours is. The caption is the first argument

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // paint-colours' two colourings over its window at the start size (410 x 307): colouring 1 sets
 // 125,870 pixels through one call each and must still be done within 20 ms. Each is measured as
 // the handler alone and with the paint that shows its drawing.

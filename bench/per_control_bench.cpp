@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // What the window library adds to each control: a window of N buttons and N edit boxes with
 // Arabic captions, built through the library as a handler builds one at run time, against the
 // same widgets written straight in Qt Widgets, for growing N. Each build is timed from the first

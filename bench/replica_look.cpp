@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // Each program's main window beside its replica's, on Xvfb with openbox: both are started in
 // turn, left to settle, and their windows (menu bar and client area, without the frame) read
 // from the screen and compared pixel by pixel. A pixel differs when the other window has no

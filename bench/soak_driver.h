@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What the in-process soak runs share: the program's windows on the offscreen platform, a press
 // or key that answers the message boxes it opens, and a watchdog that ends the run with the

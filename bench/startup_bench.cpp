@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // Start-up of every lesson program against its replica (the same windows written straight in Qt
 // Widgets, build/bench/replicas/NAME), in one run on one private X server. Each start is timed
 // from the fork to the X server's MapNotify of the program's first top-level window (no polling:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // The two timer programs left running: animation (a picture every 200 ms) and colour-fade (a new
 // window colour every second), started side by side, each on a private Xvfb with openbox and their
 // timers switched on with a real click. Every 30 seconds the resident memory of each process is

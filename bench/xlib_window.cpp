@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // The floor of start-up: one bare Xlib window of the programs' usual size, with no toolkit at
 // all. It names its process as a desktop program does, so that the bench knows its window.
 #include <X11/Xatom.h>

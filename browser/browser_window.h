@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The course window: the lessons in course order, grouped as the course is; a lesson's page with
 // its "try this" steps; its code; and, while a lesson started from here runs, its handlers marked

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // One file of a lesson's code: read only, coloured, with line numbers in a margin of their own
 // (so that a copy takes the code alone), and the line of the handler that runs marked.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The course as the build describes it: the lessons in order, and each lesson's code.
 #include <QHash>

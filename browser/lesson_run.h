@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // One lesson program started from the course window, and the reports of its handlers. The
 // reports come over a socket whose other end only this run hands to the program

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // lesson-suite: the course window.
 #include <QApplication>
 #include <QFont>

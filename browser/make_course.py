@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: the lesson suite's authors
+#
+# SPDX-License-Identifier: MIT
+
 """Builds the course window's catalogue while the suite builds.
 
 make_course.py TABLE OUTPUT NAME=FOLDER...

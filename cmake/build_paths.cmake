@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: the lesson suite's authors
+#
+# SPDX-License-Identifier: MIT
+
 # The programs are installed and packaged: no path of this machine's checkout may end up in them
 # (__FILE__, debug information). Sources read as ./..., generated files as build/... from the
 # top of the checkout, where a debugger started there finds both. The build folder is mapped

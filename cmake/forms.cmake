@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: the lesson suite's authors
+#
+# SPDX-License-Identifier: MIT
+
 # lesson_form(FORM GEN OUTPUTS): the rule that turns the window description FORM into
 # GEN/STEM_form.h and GEN/STEM_form.cpp, appended to the list named OUTPUTS. formc also writes
 # GEN/STEM_form.d, which names the description and the pictures it embeds, so that a changed

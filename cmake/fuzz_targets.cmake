@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: the lesson suite's authors
+#
+# SPDX-License-Identifier: MIT
+
 # Fuzz targets: libFuzzer programs with AddressSanitizer and UndefinedBehaviorSanitizer, built
 # only in the fuzz configuration (clang, -DLESSONS_FUZZ=ON; `./course fuzz` sets it up).
 #

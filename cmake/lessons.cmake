@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: the lesson suite's authors
+#
+# SPDX-License-Identifier: MIT
+
 include(GNUInstallDirs)
 include(${CMAKE_CURRENT_LIST_DIR}/forms.cmake)
 

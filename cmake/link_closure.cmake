@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: the lesson suite's authors
+#
+# SPDX-License-Identifier: MIT
+
 # link_closure(TARGET VAR): sets VAR to every library TARGET links, directly or through the
 # libraries it links, as far as CMake knows them (its own targets and imported ones).
 function(link_closure TARGET VAR)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // The code page both ways on any bytes. Read as Windows-1256, every text becomes UTF-8 with
 // one character per byte and comes back unchanged. Read as UTF-8, a text converts exactly when
 // it is well-formed and every character is in the code page, and then converts back to the

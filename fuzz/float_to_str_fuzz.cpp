@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // Real to text on any 64-bit or extended value, with the full stop or the comma as separator:
 // the text is the value rounded to 15 significant digits (half up on the exact digits) in the
 // general format, and reading it back gives the value to 15 digits.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // The window-description reader on any bytes: it reads them or names a line inside the input.
 #include <cstddef>
 #include <cstdint>

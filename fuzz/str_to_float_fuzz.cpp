@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // Text to real on any bytes, with the full stop or the comma as the decimal separator: a finite
 // value where the rules accept the text, EConvertError with the whole text quoted otherwise;
 // the same text with the separators swapped reads the same under the other separator; the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // Text to integer on any bytes: the value the rules give, or EConvertError with the whole text
 // quoted; and integer to text read back to the same value.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // The text routines on any texts, with positions and counts mostly at the edges of the text and
 // of the 32-bit range: each gives what a plain reading of its rule gives, clamping every
 // position and count to the text, and never reads or writes outside it.

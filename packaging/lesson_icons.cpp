@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // Makes a lesson's menu icons from the picture of its window: the window whole, centred on a
 // square of each size, drawn while the suite builds.
 //   lesson_icons PICTURE OUTPUT_FOLDER NAME SIZE...

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // Bitmap files: a small reader of our own for the uncompressed 1, 4, 8, 16, 24 and 32-bit
 // bitmaps, the run-length encoded 4 and 8-bit ones and colour masks, and a 24-bit writer.
 // Every size and offset is checked against the bytes before it is used. Qt's own reader would

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The picture readers and writers behind TPicture. Each reader takes the whole bytes of a file
 // and gives the decoded image or throws its kind's error (EInvalidGraphic, EJPEG); no other error

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Device-independent bitmaps, the pixel store of bitmap files and of icons.
 #include <QImage>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // Icon files: a directory of images, each a device-independent bitmap with a transparency mask
 // below it (or, in newer icons, a PNG stream). The largest image is the one shown. Its bitmaps
 // are read by the bitmap reader; a PNG stream by Qt's, once its header's size is checked.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // JPEG through libjpeg's own interface. libjpeg reports errors by calling error_exit, which must
 // not return; ours jumps back to the one place that set up the decoder, which then destroys it.
 // The functions that hold a jump target keep no C++ objects of their own across it.

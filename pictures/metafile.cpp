@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // Metafiles: small players of our own for the common records of Windows metafiles (WMF) and
 // enhanced metafiles (EMF), drawn with QPainter into an image of the picture's own size. Every
 // record's length is checked against the file before any of it is read; records we do not draw

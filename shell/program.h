@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The start-up every lesson program shares: the run-time library, the application object and its
 // title, the error box, then the lesson's windows in their order and the event loop.

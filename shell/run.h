@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What a lesson program's main needs, and nothing more: the program runs with its lesson's
 // windows and this icon on the desktop.

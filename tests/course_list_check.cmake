@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: the lesson suite's authors
+#
+# SPDX-License-Identifier: MIT
+
 # `./course list` names every program the build makes, so that `./course run NAME` finds it.
 # cmake -DCOURSE=... -DPROGRAMS="a;b;c" -P course_list_check.cmake
 execute_process(COMMAND bash ${COURSE} list OUTPUT_VARIABLE listed RESULT_VARIABLE code)

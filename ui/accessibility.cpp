@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // What a screen reader hears of each window and control: names, descriptions and roles.
 #include <QAccessibleWidget>
 #include <QAction>

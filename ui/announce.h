@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Results that a screen reader speaks: when a handler changes what a control shows while the
 // focus is elsewhere, the new text is announced once the outermost handler has returned, once per

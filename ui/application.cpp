@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // The application object: it owns the windows, runs the event loop and ends it.
 #include <QApplication>
 

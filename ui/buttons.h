@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The bitmap button: a button with a picture beside its caption, drawn at the picture's own size
 // and cut by the button's edges.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Controls of choice: the check box (two or three states), the radio button and the radio group.
 // Right to left, the box or circle stands at the right edge with the caption to its left.

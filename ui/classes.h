@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The root of every window, control and component: a name and an owner that frees what it owns.
 #include <vector>

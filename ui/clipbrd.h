@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The system clipboard, text only: what one program puts on it, any other can read.
 #include "runtime/types.h"

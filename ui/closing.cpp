@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // Closing a window: it is asked, its close handler may change the action, then the action runs.
 #include <QMdiSubWindow>
 #include <QTimer>

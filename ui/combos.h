@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Combo boxes: an edit field over a drop-down list. TComboBox may keep its items sorted;
 // TComboBoxEx draws a picture of an image list before each item.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The timer: a component with no place on the window that ticks through the event loop.
 #include "ui/classes.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Containers: panels and group boxes. Their children stand in their client area, counted from its
 // top-left corner, and take their direction, font and colour from them.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TControl: a visible thing with a place, a size, a font, a colour and a reading direction.
 // Places and sizes are pixels at 96 dpi, measured from the parent's client area and never mirrored.

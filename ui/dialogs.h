@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Modal boxes and the common dialogs. Boxes are titled with the application title unless they
 // name a title of their own; every dialog returns once it is closed.

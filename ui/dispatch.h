@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The one door through which every event reaches a handler. An error that escapes the handler ends
 // that handler only: the reporter shows it and the program goes on.

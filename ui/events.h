@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The router that turns every Qt event of a control's widget into the control's typed events.
 // Only ui/ sources include this header.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // Keyboard focus in a window: the tab order of its controls and the first control to take focus.
 #include <QWidget>
 #include <algorithm>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // A window: its building, its settings, its menu bar and its client area's painting.
 #include "ui/forms.h"
 

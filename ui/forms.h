@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Windows and the application object that owns them. A window is a frame around a client area:
 // its menu bar, when it has one, sits above the client, and its controls live in the client.

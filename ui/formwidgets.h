@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The widgets of a window: the frame (the top-level widget, or the widget inside a child window of
 // a multiple-document window) and the client area below its menu bar. Only ui/ sources include it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // The frame of a window: its widgets, its place and size on the screen, and the fitting of the
 // client area to the frame that the desktop's window manager draws.
 #include <QApplication>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Pictures built into a program (button glyphs and the like): the bytes of a picture file and the
 // extension that names its kind.

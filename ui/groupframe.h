@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The box of group boxes and radio groups: its frame runs through the middle of the caption's
 // line, the caption standing over it at the reading start, so that a child at the top of the

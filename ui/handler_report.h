@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Handler reports: which handler runs, and which error escaped one. They leave the program only
 // through a channel that whoever started it opened (the course window does): a socket named by

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // An image list: pictures of one size that menus, combo boxes and list views draw by index.
 #include <vector>

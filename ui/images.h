@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The picture box: shows a picture at its own size from its top-left corner, cut at its edges, or
 // stretched over the whole box. It never takes the focus.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The list box: a column of text lines with a vertical scroll bar once the lines overflow; right
 // to left it aligns its lines to the right and puts the scroll bar at its left edge. It allows one

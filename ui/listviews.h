@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The list view: items with a caption and a picture, shown as large icons (caption below the
 // picture), small icons (caption to the right), a list in columns, or a report of one row each.

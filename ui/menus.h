@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Main menus, context menus and their items. A main menu is its window's menu bar; a context menu
 // opens on a right click over the control or window that names it.

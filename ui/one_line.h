@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What keeps a line break out of a one-line edit field (an edit box's, a combo box's).
 #include <QValidator>

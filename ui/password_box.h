@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What the library does for an edit box that hides what it holds (a PasswordChar).
 #include <QString>

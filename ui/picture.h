@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TPicture: one graphic, or none. Its kind follows the extension of the file it came from; it is
 // written back in that kind whatever name it is saved under.

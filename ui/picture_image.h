@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The window library's side of TPicture: the decoded image to draw, and pictures made from images.
 #include <QImage>

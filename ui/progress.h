@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The progress bar: a position between Min and Max, shown as a filled part of the bar. A step never
 // carries the position past either end, so a loop that steps up to the maximum always ends there.

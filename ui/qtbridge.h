@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The edge between our Windows-1256 texts, colours and fonts and Qt's. Only ui/ sources and
 // tests include this header; lesson code never sees a Qt type.

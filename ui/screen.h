@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The screen's table of cursors and the cursor resources a program carries. Numbers below 1 are
 // the standard cursors; a program enters its own under positive numbers.

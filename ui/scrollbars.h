@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The scroll bar: a value between Min and Max that the user moves with the arrows, the track and
 // the thumb. A horizontal bar that reads right to left runs mirrored: the minimum has the thumb at

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The shape: a rectangle, square, rounded one, ellipse or circle drawn in its box with a pen and
 // filled with a brush. Squares and circles are the largest that fit the box, centred in it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TStrings: an ordered list of texts, such as the items of a list box. The control that shows
 // the list derives from it and mirrors each change into its widget.

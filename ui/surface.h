@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The drawing surface of a window: an image over the window's colour that the client area shows.
 // What a handler draws stays until the window is repainted. Only ui/ sources include this header.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Value types shared by the window and control library: colours, modes, styles and event shapes.
 #include <cstdint>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The library's filters of accessibility events form one chain: each filter hands an event on to
 // the one installed before it, and the last hands it to the desktop's accessibility bridge.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What the handler benchmarks share: the lesson's real windows on the offscreen platform (or the
 // display, when one is set), a press of a real button timed until the window has shown what the

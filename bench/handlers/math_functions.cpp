@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // math-functions: the buttons whose loops run to N, at N = 2147483647. Each takes all of its
 // steps and holds the window meanwhile, as the lesson shows: no budget, one press each.
 #include "handler_bench.h"

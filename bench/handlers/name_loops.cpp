@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // name-loops: the counted loop's button pressed 20,000 times (100,000 lines). Each press is
 // timed; the time and memory per line are reported for each tenth of the run, so that a list
 // that grows faster than its lines shows.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // paint-colours: its two colourings over the window at its start size, until they are shown.
 #include "Main.h"
 #include "handler_bench.h"

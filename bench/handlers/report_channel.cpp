@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // math-functions' buttons with the handler report channel closed and open. The open channel has a
 // reader, as the course window is. A press is timed as the handler table times it: through the
 // real button until its events have run and the window has painted. The handler's run alone,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // rgb-mixer: the bar's run to 100 with its pauses taken out, and the three sliders.
 #include "handler_bench.h"
 #include "main.h"

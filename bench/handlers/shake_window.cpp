@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // shake-window: the press that moves the window 1,000 times.
 #include "Main.h"
 #include "handler_bench.h"

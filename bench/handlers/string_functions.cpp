@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // string-functions: every button on a text of 255 characters, Latin and Arabic.
 #include "handler_bench.h"
 #include "main.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What every generated replica shares: a few helpers over plain Qt Widgets, written as a Qt
 // programmer would write them by hand for these windows. Nothing here comes from the window

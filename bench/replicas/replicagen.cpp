@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // replicagen OUT.cpp FORM... : writes one plain Qt Widgets program that builds the windows of
 // the given descriptions (the first is the main window) with no window library: the same kinds,
 // places, captions, fonts, colours, direction, menus and pictures, and handlers that do

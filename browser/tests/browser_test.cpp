@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // The course window's parts on the offscreen platform: the catalogue the build made, the code as
 // it is shown, and a run's reports as they arrive over the channel.
 #include <QApplication>

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: the lesson suite's authors
+#
+# SPDX-License-Identifier: MIT
+
 """Checks the "try this" steps of the course table against the lessons' own sources.
 
 check_steps.py TABLE NAME=FOLDER...

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // Draws the suite's sample pictures while it builds: animation's three frames and the pictures
 // of controls-tour's "pics" folder. They are the project's own drawings, made anew by each build.
 //   draw_samples OUTPUT_FOLDER

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // Any input either decodes or gives the reader's own error; nothing else may escape. One target
 // for each picture reader: PICTURE_DECODER names its decoding function.
 #include <cstddef>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Small writers of picture files for the tests and the files they keep: bitmaps of any depth,
 // and metafiles record by record.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // The readers and writers on their own: every bitmap layout, progressive and hostile JPEGs,
 // metafiles within and past their work, and the kept broken files as their maker writes them.
 #include <QGuiApplication>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What the picture tests expect of a failing call, and the colours of the sample pictures.
 #include <QColor>

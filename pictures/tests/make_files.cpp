@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // Writes the broken picture files that the tests keep (pictures/tests/malformed/, with the error
 // each must give in expected.txt) and the seed files of the fuzz targets
 // (pictures/fuzz/corpus/NAME/).

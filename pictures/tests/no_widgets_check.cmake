@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: the lesson suite's authors
+#
+# SPDX-License-Identifier: MIT
+
 # Fails when PROGRAM, or any shared library it loads, needs QtWidgets.
 #   cmake -DPROGRAM=path -P no_widgets_check.cmake
 execute_process(COMMAND ldd ${PROGRAM} RESULT_VARIABLE status OUTPUT_VARIABLE loads

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // Sets our bitmap and icon readers beside Qt's own on every kept file, seed and bitmap layout,
 // and times both on the largest bitmap taken: what each reads, refuses, and how the pixels
 // compare. It prints; it asserts nothing (ninja pictures_qt_readers_probe, run from the root).

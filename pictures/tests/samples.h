@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The picture files the tests read: one good file of each kind and a set of broken ones with the
 // error each must give.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // The form compiler: turns a window description (NAME.form) into NAME_form.h and NAME_form.cpp,
 // the base class that creates the window's objects, sets their stored settings and binds each
 // event to its handler, and NAME_form.d, the description and the pictures it embeds (for the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // The parts of the kind table that every family of kinds shares, and the table itself.
 #include "kinds.h"
 

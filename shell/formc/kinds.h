@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What the form compiler knows of each kind: its header, how it attaches to the window, its
 // settings with the values each accepts, and its events with their handler parameters.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // Controls of choice: check boxes, radio buttons and groups, combo boxes and the list view.
 #include "kinds.h"
 

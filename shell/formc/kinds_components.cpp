@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // Components without a place on the window: timers, image lists and the common dialogs.
 #include "kinds.h"
 

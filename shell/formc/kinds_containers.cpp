@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // Controls that hold controls: panels and group boxes.
 #include "kinds.h"
 

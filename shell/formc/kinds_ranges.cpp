@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // Controls that show a value within a range: scroll bars and progress bars.
 #include "kinds.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // Buttons, edit boxes, labels and shapes.
 #include "kinds.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Reading a window description: its objects, how they nest, and their settings as written.
 // What the settings mean is checked later, against the kind table.

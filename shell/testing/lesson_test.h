@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Helpers for lesson tests: they drive the real windows built from their descriptions.
 #include <QTest>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // The main of every lesson test: the toolkit on the offscreen platform, the shell set up as the
 // program itself would be, then the tests.
 #include <QApplication>

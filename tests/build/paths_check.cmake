@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: the lesson suite's authors
+#
+# SPDX-License-Identifier: MIT
+
 # A program built in a folder outside its source tree names neither folder: not in __FILE__, not
 # in its debug information (file names and the compile folder).
 #   cmake -DSOURCE=... -DWORK=... -P paths_check.cmake

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: the lesson suite's authors
+#
+# SPDX-License-Identifier: MIT
+
 # A build right after a build has no work, and a changed picture builds its window again and
 # nothing else.
 #   cmake -DSOURCE=... -DFORMC=... -DWORK=... -P rebuild_check.cmake

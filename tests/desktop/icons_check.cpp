@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // The menu's icons are the programs' own: each 32x32 picture rendered for the menu holds, pixel
 // for pixel, what the program draws as its window icon.
 //   icons_check NUMBERS.png WINDOW.png

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: the lesson suite's authors
+#
+# SPDX-License-Identifier: MIT
+
 # What `cmake --install` puts on a machine: every program with its menu entry, icons and manual
 # page, answering --help and --version without a display, one AppStream description that holds
 # together with them, and no path of the machine that built it.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: the lesson suite's authors
+#
+# SPDX-License-Identifier: MIT
+
 # The Debian package as a user gets it: installed with apt in a clean Debian 12 root, its menu
 # entries and description checked, and add-numbers started from its menu entry's Exec line inside
 # that root, on an X server of its own, until its window "مثال 2" answers a click and closes.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: the lesson suite's authors
+#
+# SPDX-License-Identifier: MIT
+
 # What a lesson's starter does with the learner's working folder, on an installed layout whose
 # program is a stand-in that shows where it runs:
 #   starter_check.sh STARTER_TEMPLATE_OUTPUT

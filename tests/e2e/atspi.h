@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A private D-Bus session bus and accessibility bus for one test, and a reader of the AT-SPI tree
 // that a screen reader sees: objects by role, name, description, text and place on the screen.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // Starts a lesson program as a real process on its own Xvfb with openbox, its own D-Bus session
 // bus and its own accessibility bus, and reads its window back as a screen reader does, through
 // the AT-SPI registry: each control by its instance name (the description) with its caption as

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // The course window as a learner and a screen reader meet it: started on its own Xvfb with
 // openbox and its own accessibility bus, it lists the 26 lessons in course order; its Start
 // button starts add-numbers as a program of its own; a press of جمع in that window is marked in

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // Starts one lesson program as a real process on its own Xvfb with openbox, checks that its main
 // window appears with its caption at its place and size, plays a few mouse clicks and key presses,
 // checks that the window then shows something else, and closes it with the close box: the program

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // Starts one lesson program on its own 1280x1024 Xvfb with openbox, in the environment the test
 // gives it (large fonts: QT_FONT_DPI=144), and checks that its first window, frame and all, lies
 // inside the screen; then closes it with the close box.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // Runs a lesson program with the Orca screen reader on its own Xvfb, with its own session and
 // accessibility buses and speech-dispatcher speaking into its dummy module, presses keys as a
 // blind learner does and checks what Orca says, read from Orca's debug file.

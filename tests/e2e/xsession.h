@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A private X server for one test: Xvfb on a display it picks itself, the processes started on
 // it, and the window properties a window manager or a pager reads.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // TPicture: each kind read from a file and written back, every error text, and the old picture
 // kept whenever a load fails.
 #include <QGuiApplication>

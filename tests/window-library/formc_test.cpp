@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // A broken window description stops the build with its file and line; a sound one becomes the
 // code that builds its window.
 #include <array>

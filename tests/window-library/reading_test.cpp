@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // What a reader of Arabic sees: the letters in their line box, the error box's reading order.
 #include <QAbstractButton>
 #include <QApplication>

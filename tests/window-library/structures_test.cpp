@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 // Menus, context menus, group boxes, timers, image lists, glyphs, windows made at run time and
 // multiple-document windows, each built from a description of its own.
 #include <QAction>

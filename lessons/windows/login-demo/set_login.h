@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // `login-demo-set-login NAME [--system]`: reads the new password from standard input (one line,

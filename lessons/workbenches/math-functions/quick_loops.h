@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The window's power, factorial and whole-root loops reached in a few steps: the tests' and the
 // soak's oracles for the buttons, whose loops take every one of their N steps.
