@@ -6,6 +6,9 @@
 // The picture files the tests read: one good file of each kind and a set of broken ones with the
 // error each must give.
 #include <QImage>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,15 @@
 
 #include "pictures/codecs.h"
 #include "pictures/tests/builders.h"
+
+// The whole file's bytes.
+inline std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 // Red, green, blue and white quarters: top left, top right, bottom left, bottom right.
 inline QImage QuarterImage(int w, int h)
