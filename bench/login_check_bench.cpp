@@ -4,7 +4,7 @@
 
 // How long login-demo's "دخول" spends checking a password against its salted hash; it should
 // stay well under half a second.
-#include "settings.h"
+#include "shell/login/settings.h"
 
 #include <benchmark/benchmark.h>
 

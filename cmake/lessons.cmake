@@ -36,8 +36,7 @@ foreach(row IN LISTS rows)
 endforeach()
 
 # lesson_desktop_entry(NAME FORM): the program, its menu entry and the icon the entry names. The
-# row must agree with the program: the caption of its main window (FORM) and the icon its
-# program.cpp asks for.
+# row must agree with the program: the caption of its main window (FORM).
 function(lesson_desktop_entry NAME FORM)
   get_property(fields GLOBAL PROPERTY LESSON_DESKTOP_${NAME})
   if(NOT fields)
@@ -51,12 +50,6 @@ function(lesson_desktop_entry NAME FORM)
   list(GET fields 6 title_en)
   list(GET fields 7 title_ar)
 
-  file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/program.cpp used REGEX "ProgramIcon::[A-Za-z]+")
-  string(REGEX MATCH "ProgramIcon::([A-Za-z]+)" used "${used}")
-  if(NOT CMAKE_MATCH_1 STREQUAL icon)
-    message(FATAL_ERROR "packaging/programs.tsv gives ${NAME} the icon ${icon}, "
-                        "its program.cpp uses ${CMAKE_MATCH_1}")
-  endif()
   file(STRINGS ${FORM} caption ENCODING UTF-8 REGEX "Caption \"[^\"]*\"")
   string(REGEX MATCH "Caption \"([^\"]*)\"" caption "${caption}")
   string(STRIP "${CMAKE_MATCH_1}" caption)
@@ -72,7 +65,7 @@ function(lesson_desktop_entry NAME FORM)
   set(keywords "${english};${NAME};lesson;${number};")
   set(keywords_ar "${caption_ar};درس;${number};")
   # The entry's icon is the lesson's window (packaging/lesson_icons.cpp); the running program
-  # keeps the icon its program.cpp draws.
+  # keeps the icon its row names (lesson_program).
   set(icon ${LESSONS_ID}.${NAME})
   set(program ${NAME})
   string(REPLACE "-" "_" id "${LESSONS_ID}.${NAME}")
@@ -103,12 +96,68 @@ function(lesson_starters NAME)
   install(PROGRAMS ${CMAKE_BINARY_DIR}/starters/lesson-${NAME} DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
 
+# lesson_windows(GEN FORMS...): GEN/windows.cpp, whose CreateLessonWindows() creates the window
+# of each description in the order given, the first the main one. Each description's window is
+# declared by the lesson's header beside it (main.form, main.h); its name opens the description
+# ("Form1: TForm1 ...").
+function(lesson_windows gen)
+  set(includes "#include \"shell/program.h\"\n")
+  set(creates)
+  foreach(form IN LISTS ARGN)
+    get_filename_component(stem ${form} NAME_WE)
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${stem}.h)
+      message(FATAL_ERROR "${form} has no header ${stem}.h beside it to declare its window")
+    endif()
+    file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/${form} opening ENCODING UTF-8
+         REGEX "^[A-Za-z_][A-Za-z0-9_]*:" LIMIT_COUNT 1)
+    if(NOT opening MATCHES "^([A-Za-z_][A-Za-z0-9_]*):")
+      message(FATAL_ERROR "${form} does not open with its window's name")
+    endif()
+    string(APPEND includes "#include \"${stem}.h\"\n")
+    string(APPEND creates "    Application->CreateForm(${CMAKE_MATCH_1});\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${gen}/windows.cpp @ONLY CONTENT
+"// The program's windows in their creation order; the first is the main window. Written by
+// add_lesson from the lesson's FORMS.
+
+@includes@
+void CreateLessonWindows()
+{
+@creates@}
+")
+endfunction()
+
+# lesson_program(NAME GEN): GEN/program.cpp, the main() of the program NAME, with the icon its row
+# of packaging/programs.tsv names.
+function(lesson_program NAME gen)
+  get_property(fields GLOBAL PROPERTY LESSON_DESKTOP_${NAME})
+  if(NOT fields)
+    message(FATAL_ERROR "${NAME} has no row in packaging/programs.tsv")
+  endif()
+  list(GET fields 1 icon)
+  if(NOT icon MATCHES "^(Numbers|Window)$")
+    message(FATAL_ERROR "packaging/programs.tsv gives ${NAME} the icon ${icon}, "
+                        "not Numbers or Window")
+  endif()
+  file(CONFIGURE OUTPUT ${gen}/program.cpp @ONLY CONTENT
+"// The main() of ${NAME}. Written by add_lesson from its row of packaging/programs.tsv.
+
+#include \"shell/run.h\"
+
+int main(int argc, char** argv)
+{
+    return RunProgram(argc, argv, ProgramIcon::@icon@);
+}
+")
+endfunction()
+
 # add_lesson(NAME [NO_PROGRAM] FORMS a.form [b.form ...] SOURCES ... [TESTS ...])
 #
 # Builds the program NAME from its window descriptions and code modules. Each description is
-# turned by formc into DESCRIPTION_form.h/.cpp (lesson_form); the program's main() lives in
-# program.cpp. The lesson's windows form a library of their own, which both the program and its
-# test link.
+# turned by formc into DESCRIPTION_form.h/.cpp (lesson_form). The windows are created in the
+# order of FORMS (lesson_windows), unless SOURCES brings a windows.cpp of its own; the program's
+# main() is written from its row of packaging/programs.tsv (lesson_program). The lesson's windows
+# form a library of their own, which both the program and its test link.
 function(add_lesson NAME)
   cmake_parse_arguments(L "NO_PROGRAM" "" "FORMS;SOURCES;TESTS" ${ARGN})
   set(gen ${CMAKE_CURRENT_BINARY_DIR}/generated)
@@ -117,6 +166,10 @@ function(add_lesson NAME)
   foreach(form IN LISTS L_FORMS)
     lesson_form(${CMAKE_CURRENT_SOURCE_DIR}/${form} ${gen} generated)
   endforeach()
+  if(NOT "windows.cpp" IN_LIST L_SOURCES)
+    lesson_windows(${gen} ${L_FORMS})
+    list(APPEND generated ${gen}/windows.cpp)
+  endif()
 
   set(windows ${NAME}_windows)
   add_library(${windows} STATIC ${L_SOURCES} ${generated})
@@ -132,7 +185,8 @@ function(add_lesson NAME)
   if(NOT L_NO_PROGRAM)
     set_property(GLOBAL APPEND PROPERTY LESSON_PROGRAMS ${NAME})
     set_property(GLOBAL PROPERTY LESSON_FOLDER_${NAME} ${CMAKE_CURRENT_SOURCE_DIR})
-    add_executable(${NAME} program.cpp)
+    lesson_program(${NAME} ${gen})
+    add_executable(${NAME} ${gen}/program.cpp)
     target_link_libraries(${NAME} PRIVATE ${windows})
     set_target_properties(${NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
     list(GET L_FORMS 0 main_form)

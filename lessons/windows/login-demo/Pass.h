@@ -4,7 +4,7 @@
 
 #pragma once
 #include "Pass_form.h"
-#include "settings.h"
+#include "shell/login/settings.h"
 
 class Tfrm_pass : public Tfrm_passBase {
   public:

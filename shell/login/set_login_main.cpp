@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "shell/run.h"
+#include "shell/login/set_login.h"
 
 int main(int argc, char** argv)
 {
-    return RunProgram(argc, argv, ProgramIcon::Numbers);
+    return SetLoginMain(argc, argv);
 }

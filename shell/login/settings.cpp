@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "settings.h"
+#include "shell/login/settings.h"
 
 #include "runtime/convert.h"
 #include "runtime/cp1256.h"

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "set_login.h"
+#include "shell/login/set_login.h"
 
 #include "runtime/cp1256.h"
-#include "settings.h"
+#include "shell/login/settings.h"
 
 #include <sodium.h>
 

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "set_login.h"
-#include "settings.h"
+#include "shell/login/set_login.h"
+#include "shell/login/settings.h"
 
 #include "runtime/cp1256.h"
 #include "runtime/errors.h"
