@@ -35,13 +35,20 @@ foreach(row IN LISTS rows)
   set_property(GLOBAL PROPERTY LESSON_NUMBER_${program} ${number})
 endforeach()
 
+# lesson_row(NAME FIELDS): the fields of NAME's row of packaging/programs.tsv, in the list FIELDS;
+# a program without a row stops the build.
+function(lesson_row NAME fields)
+  get_property(row GLOBAL PROPERTY LESSON_DESKTOP_${NAME})
+  if(NOT row)
+    message(FATAL_ERROR "${NAME} has no row in packaging/programs.tsv")
+  endif()
+  set(${fields} "${row}" PARENT_SCOPE)
+endfunction()
+
 # lesson_desktop_entry(NAME FORM): the program, its menu entry and the icon the entry names. The
 # row must agree with the program: the caption of its main window (FORM).
 function(lesson_desktop_entry NAME FORM)
-  get_property(fields GLOBAL PROPERTY LESSON_DESKTOP_${NAME})
-  if(NOT fields)
-    message(FATAL_ERROR "${NAME} has no row in packaging/programs.tsv")
-  endif()
+  lesson_row(${NAME} fields)
   list(GET fields 1 icon)
   list(GET fields 2 english)
   list(GET fields 3 caption_ar)
@@ -130,10 +137,7 @@ endfunction()
 # lesson_program(NAME GEN): GEN/program.cpp, the main() of the program NAME, with the icon its row
 # of packaging/programs.tsv names.
 function(lesson_program NAME gen)
-  get_property(fields GLOBAL PROPERTY LESSON_DESKTOP_${NAME})
-  if(NOT fields)
-    message(FATAL_ERROR "${NAME} has no row in packaging/programs.tsv")
-  endif()
+  lesson_row(${NAME} fields)
   list(GET fields 1 icon)
   if(NOT icon MATCHES "^(Numbers|Window)$")
     message(FATAL_ERROR "packaging/programs.tsv gives ${NAME} the icon ${icon}, "
