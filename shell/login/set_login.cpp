@@ -2,6 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
+// The teacher's tool login-demo-set-login: a new pair, read from standard input and stored.
+
 #include "shell/login/set_login.h"
 
 #include "runtime/cp1256.h"

@@ -2,6 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
+// The main() of login-demo-set-login.
+
 #include "shell/login/set_login.h"
 
 int main(int argc, char** argv)

@@ -2,6 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
+// login-demo's accepted pair: read from the trusted settings file, checked, written anew.
+
 #include "shell/login/settings.h"
 
 #include "runtime/convert.h"

@@ -2,6 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
+// The store of login-demo's pair: the files it trusts, reads and writes, and the checks.
+
 #include "shell/login/set_login.h"
 #include "shell/login/settings.h"
 
