@@ -4,6 +4,7 @@
 
 include(GNUInstallDirs)
 include(${CMAKE_CURRENT_LIST_DIR}/forms.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/lesson_sources.cmake)
 
 # Every program is installed with a menu entry of its own, under the project id LESSONS_ID. The
 # programs themselves go to a folder of the suite's own, where their short names clash with no
@@ -103,58 +104,6 @@ function(lesson_starters NAME)
   install(PROGRAMS ${CMAKE_BINARY_DIR}/starters/lesson-${NAME} DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
 
-# lesson_windows(GEN FORMS...): GEN/windows.cpp, whose CreateLessonWindows() creates the window
-# of each description in the order given, the first the main one. Each description's window is
-# declared by the lesson's header beside it (main.form, main.h); its name opens the description
-# ("Form1: TForm1 ...").
-function(lesson_windows gen)
-  set(includes "#include \"shell/program.h\"\n")
-  set(creates)
-  foreach(form IN LISTS ARGN)
-    get_filename_component(stem ${form} NAME_WE)
-    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${stem}.h)
-      message(FATAL_ERROR "${form} has no header ${stem}.h beside it to declare its window")
-    endif()
-    file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/${form} opening ENCODING UTF-8
-         REGEX "^[A-Za-z_][A-Za-z0-9_]*:" LIMIT_COUNT 1)
-    if(NOT opening MATCHES "^([A-Za-z_][A-Za-z0-9_]*):")
-      message(FATAL_ERROR "${form} does not open with its window's name")
-    endif()
-    string(APPEND includes "#include \"${stem}.h\"\n")
-    string(APPEND creates "    Application->CreateForm(${CMAKE_MATCH_1});\n")
-  endforeach()
-  file(CONFIGURE OUTPUT ${gen}/windows.cpp @ONLY CONTENT
-"// The program's windows in their creation order; the first is the main window. Written by
-// add_lesson from the lesson's FORMS.
-
-@includes@
-void CreateLessonWindows()
-{
-@creates@}
-")
-endfunction()
-
-# lesson_program(NAME GEN): GEN/program.cpp, the main() of the program NAME, with the icon its row
-# of packaging/programs.tsv names.
-function(lesson_program NAME gen)
-  lesson_row(${NAME} fields)
-  list(GET fields 1 icon)
-  if(NOT icon MATCHES "^(Numbers|Window)$")
-    message(FATAL_ERROR "packaging/programs.tsv gives ${NAME} the icon ${icon}, "
-                        "not Numbers or Window")
-  endif()
-  file(CONFIGURE OUTPUT ${gen}/program.cpp @ONLY CONTENT
-"// The main() of ${NAME}. Written by add_lesson from its row of packaging/programs.tsv.
-
-#include \"shell/run.h\"
-
-int main(int argc, char** argv)
-{
-    return RunProgram(argc, argv, ProgramIcon::@icon@);
-}
-")
-endfunction()
-
 # add_lesson(NAME [NO_PROGRAM] FORMS a.form [b.form ...] SOURCES ... [TESTS ...])
 #
 # Builds the program NAME from its window descriptions and code modules. Each description is
@@ -189,7 +138,9 @@ function(add_lesson NAME)
   if(NOT L_NO_PROGRAM)
     set_property(GLOBAL APPEND PROPERTY LESSON_PROGRAMS ${NAME})
     set_property(GLOBAL PROPERTY LESSON_FOLDER_${NAME} ${CMAKE_CURRENT_SOURCE_DIR})
-    lesson_program(${NAME} ${gen})
+    lesson_row(${NAME} fields)
+    list(GET fields 1 icon)
+    lesson_program(${NAME} ${icon} ${gen})
     add_executable(${NAME} ${gen}/program.cpp)
     target_link_libraries(${NAME} PRIVATE ${windows})
     set_target_properties(${NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
