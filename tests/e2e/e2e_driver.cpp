@@ -18,7 +18,8 @@
 //            shot FILE.ppm, wait MS, move DX DY (the user drags the caption bar), resize DX DY
 //            (the user drags the frame's bottom right corner), at LEFT TOP WIDTH HEIGHT (the
 //            frame stands there with that outer size), colour X Y RRGGBB (the client's pixel),
-//            shotof TITLE FILE.ppm (another window of the program, found by its caption)
+//            shotof TITLE FILE.ppm (another window of the program, found by its caption), window
+//            TITLE (a window, such as a dialog, with that caption has opened)
 //   LEFT TOP WIDTH HEIGHT may each be "-": the window may stand anywhere, at any size
 #include <QCoreApplication>
 #include <algorithm>
@@ -323,6 +324,12 @@ int Run(int argc, char** argv, Processes& p)
             i += 2;
         } else if (action == "shot" && i + 1 < argc) {
             Shot(d, window, argv[++i]);
+        } else if (action == "window" && i + 1 < argc) {
+            // A window titled TITLE (a dialog) has opened and taken the keys.
+            const std::string title = argv[++i];
+            if (!WaitFor([&] { return FindWindow(d, title) != 0; }, 10000))
+                Fail("no window titled \"" + title + "\" opened");
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
         } else if (action == "wait" && i + 1 < argc) {
             std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(argv[++i])));
         } else if (action == "clipboard" && i + 1 < argc) {
