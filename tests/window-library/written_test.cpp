@@ -9,6 +9,7 @@
 
 #include "fixture.h"
 #include "shell/testing/lesson_test.h"
+#include "many_form.h"
 #include "written_form.h"
 
 namespace {
@@ -71,6 +72,26 @@ TEST_F(FormCompilerOutput, ComponentsBelongToTheWindowAndReferencesReachLaterObj
     EXPECT_EQ(win->Tmr_A->Interval(), 200);
     EXPECT_EQ(win->Btn_Later->Parent(), win->Pnl_A);
     EXPECT_EQ(win->Lbl_Focus->FocusControl(), win->Btn_Later);
+}
+
+class Many : public TFrm_ManyBase {
+  public:
+    using TFrm_ManyBase::TFrm_ManyBase;
+    TObject* clicked = nullptr;
+
+  protected:
+    void Click(TObject* Sender) override { clicked = Sender; }
+};
+
+TEST_F(FormCompilerOutput, AWindowOfThousandsOfObjectsHoldsEachInItsPlace)
+{
+    auto* many = new Many(Application);
+    many->Show();
+    EXPECT_EQ(Utf8(many->Btn_0->Caption()), "0");
+    EXPECT_EQ(many->Btn_1099->Parent(), many->Pnl_1099);
+    EXPECT_EQ(many->Pnl_1099->Left(), 1099);
+    many->Btn_1099->Click();
+    EXPECT_EQ(many->clicked, many->Btn_1099);
 }
 
 TEST_F(FormCompilerOutput, OneHandlerServesEventsOfTheSameShape)
