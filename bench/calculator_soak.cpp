@@ -172,7 +172,7 @@ int main(int argc, char** argv)
             std::printf("step %6ld: %ld kB\n", step, bench::ResidentKiB());
         model.error = model.refused = false;
         const size_t pick = random() % (deleteFirst + 1);
-        std::vector<soak::Box> boxes;
+        std::vector<SeenBox> boxes;
         if (pick < buttons.size()) {
             buttons[pick].rule(model);
             boxes = soak::Press(buttons[pick].button->Widget());

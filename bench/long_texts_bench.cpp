@@ -6,7 +6,6 @@
 // on a text of 4,000, 8,000 and 32,767 Latin and Arabic letters. Prints milliseconds per press.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include "bench/lesson_bench.h"
 #include "main.h"
 #include "runtime/cp1256.h"
+#include "shell/testing/driver.h"
 #include "ui/dialogs.h"
 
 int main(int argc, char** argv)
@@ -30,7 +30,7 @@ int main(int argc, char** argv)
                 Frm_Main->Edt_S1->SetText(text);
                 QElapsedTimer t;
                 t.start();
-                QTest::mouseClick(b->Widget(), Qt::LeftButton);
+                Click(b);
                 QCoreApplication::processEvents();
                 std::printf("%-12s %s x %6d  %8.1f ms\n", Utf8FromCp1256(b->Name()).c_str(), letter,
                             n, t.nsecsElapsed() / 1e6);

@@ -234,7 +234,7 @@ int main(int argc, char** argv)
             expected = button.rule();
         } catch (const Exception&) {
         }
-        const std::vector<soak::Box> boxes = soak::Press(button.button->Widget());
+        const std::vector<SeenBox> boxes = soak::Press(button.button->Widget());
         const Text shown = button.result->Text();
         const bool fine = expected ? boxes.empty() && shown == *expected
                                    : boxes.size() == 1 && boxes[0].error && shown == before;

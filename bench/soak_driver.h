@@ -4,13 +4,10 @@
 
 #pragma once
 // What the in-process soak runs share: the program's windows on the offscreen platform, a press
-// or key that answers the message boxes it opens, and a watchdog that ends the run with the
-// step it hangs on.
-#include <QAbstractButton>
-#include <QApplication>
-#include <QMessageBox>
+// or key that answers the message boxes it opens (through the driver the lesson tests use), and
+// a watchdog that ends the run with the step it hangs on.
+#include <QCoreApplication>
 #include <QTest>
-#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -22,34 +19,20 @@
 
 #include "bench/lesson_bench.h"
 #include "runtime/cp1256.h"
+#include "shell/testing/driver.h"
 
 namespace soak {
 
-struct Box {
-    std::string text; // UTF-8
-    bool error;       // the stop icon of the error box
-};
-
-// Runs the action and answers every message box it opens with OK.
-inline std::vector<Box> Answering(const std::function<void()>& action)
+// Runs the action, answers every message box it opens with OK, and lets the windows show what
+// the action left them.
+inline std::vector<SeenBox> Answering(const std::function<void()>& action)
 {
-    std::vector<Box> seen;
-    QTimer timer;
-    timer.setInterval(1);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        seen.push_back({box->text().toStdString(), box->icon() == QMessageBox::Critical});
-        box->button(QMessageBox::Ok)->click();
-    });
-    timer.start();
-    action();
+    std::vector<SeenBox> seen = AnswerBoxes(action);
     QCoreApplication::processEvents();
     return seen;
 }
 
-inline std::vector<Box> Press(QWidget* button)
+inline std::vector<SeenBox> Press(QWidget* button)
 {
     return Answering([&] { QTest::mouseClick(button, Qt::LeftButton); });
 }

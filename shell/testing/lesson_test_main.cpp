@@ -10,6 +10,7 @@
 #include <string>
 
 #include "shell/program.h"
+#include "shell/testing/driver.h"
 
 int main(int argc, char** argv)
 {
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     if (program.size() > 5 && program.ends_with("_test"))
         program.resize(program.size() - 5);
     StartShell(program, ProgramIcon::Window);
+    SetDriverFailure([](const std::string& reason) { ADD_FAILURE() << reason; });
     const int result = RUN_ALL_TESTS();
     delete Application;
     return result;

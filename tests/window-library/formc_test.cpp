@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
-// A broken window description stops the build with its file and line; a sound one becomes the
-// code that builds its window.
+// A broken window description stops the build with its file and line; a sound one is accepted,
+// with the files it depends on. What the generated code does is tested on compiled windows
+// (written.form and the other descriptions of the window-library test).
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -227,39 +228,25 @@ TEST(FormCompiler, SkipsALeadingByteOrderMark)
                 3);
 }
 
-TEST(FormCompiler, BracketsAndQuotesInsideTextsAreText)
+// Windows line ends read as plain ones; the values themselves are checked on the compiled
+// window (written.form).
+TEST(FormCompiler, ReadsWindowsLineEndsAsPlainOnes)
 {
-    const Result r =
-        Compile(std::string(kWindow) + "  Lbl_A: TLabel  Caption \":(\"\n"
-                                       "  Lbl_B: TLabel  Caption \"[\"  Hint \"say \"\"(\"\"\"\n"
-                                       "  Lbl_C: TLabel  Caption \"#)\"  # a comment (\n");
-    ASSERT_EQ(r.status, 0) << r.output;
-    for (const char* field : {"TLabel* Lbl_A", "TLabel* Lbl_B", "TLabel* Lbl_C"})
-        EXPECT_NE(r.header.find(field), std::string::npos) << field;
-    EXPECT_NE(r.source.find("Lbl_A->SetCaption(::Text(\":(\", 2))"), std::string::npos);
-    EXPECT_NE(r.source.find("Lbl_B->SetHint(::Text(\"say \\042(\\042\", 7))"), std::string::npos)
-        << r.source;
-    EXPECT_NE(r.source.find("Lbl_C->SetCaption(::Text(\"#)\", 2))"), std::string::npos);
-}
-
-TEST(FormCompiler, WritesValuesInTheirCheckedForm)
-{
-    const Result r = Compile("Frm_Main: TFrm_Main  Left 010  Top -2147483648  Width 2147483647\r\n"
-                             "  Color 8421440  Font.Color $ff  Font.Name \"Arial\"\r\n"
-                             "  Lst_A: TListBox  Items (\"a\"\r\n"
-                             "      \"b\")  Tag 0\r\n"
-                             "    Font.Style [fsBold fsItalic]  Font.Charset ARABIC_CHARSET\r\n");
-    ASSERT_EQ(r.status, 0) << r.output;
-    for (const char* statement :
-         {"this->SetLeft(10);", "this->SetTop((-2147483647 - 1));", "this->SetWidth(2147483647);",
-          "this->SetColor(TColor(0x808040));", "this->Font().SetColor(TColor(0xFF));",
-          "this->Font().SetName(::Text(\"Arial\", 5));",
-          "Lst_A->SetItems(std::vector<::Text>{::Text(\"a\", 1), ::Text(\"b\", 1)});",
-          "Lst_A->SetTag(0);", "Lst_A->Font().SetStyle(TFontStyles{fsBold, fsItalic});",
-          "Lst_A->Font().SetCharset(ARABIC_CHARSET);"})
-        EXPECT_NE(r.source.find(statement), std::string::npos) << statement << "\n" << r.source;
-    // the statements of a setting point at the line it stands on
-    EXPECT_NE(r.source.find("#line 5 \""), std::string::npos);
+    const std::string description =
+        "Frm_Main: TFrm_Main  Left 010  Top -2147483648  Width 2147483647\n"
+        "  Color 8421440  Font.Color $ff  Font.Name \"Arial\"\n"
+        "  Lst_A: TListBox  Items (\"a\"\n"
+        "      \"b\")  Tag 0\n"
+        "    Font.Style [fsBold fsItalic]  Font.Charset ARABIC_CHARSET\n";
+    std::string crlf;
+    for (char c : description)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const Result plain = Compile(description), windows = Compile(crlf);
+    ASSERT_EQ(windows.status, 0) << windows.output;
+    EXPECT_EQ(windows.header, plain.header);
+    EXPECT_EQ(windows.source, plain.source);
+    // the statements of a setting point the compiler's messages at the line it stands on
+    EXPECT_NE(windows.source.find("#line 5 \""), std::string::npos);
 }
 
 TEST(FormCompiler, ManyObjects)
@@ -270,11 +257,9 @@ TEST(FormCompiler, ManyObjects)
         description += "  Pnl_" + n + ": TPanel  Left " + n + "\n    Btn_" + n +
                        ": TButton  Caption \"" + n + "\"\n      OnClick Click\n";
     }
+    // the compiled window of this size is many.form, built by the window-library test
     const Result r = Compile(description);
-    ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.header.find("TButton* Btn_1099 = nullptr;"), std::string::npos);
-    EXPECT_NE(r.source.find("Btn_1099->SetParent(Pnl_1099);"), std::string::npos);
-    EXPECT_NE(r.source.find("Btn_0->SetCaption(::Text(\"0\", 1));"), std::string::npos);
+    EXPECT_EQ(r.status, 0) << r.output;
 }
 
 const char* kMenus = "Frm_Main: TFrm_Main  Left 1  Top 2  ClientWidth 300  ClientHeight 200\n"
@@ -298,31 +283,8 @@ TEST(FormCompiler, BuildsComponentsMenusReferencesAndPictures)
     const Result r = Compile(kMenus, {{"pics/ok.xpm", "/* XPM */ ok"}, {"new.xpm", "NEW"}});
     ASSERT_EQ(r.status, 0) << r.output;
     const std::string& c = r.source;
-    // a component belongs to the window, whatever it is written under, and has no parent
-    EXPECT_NE(c.find("Tmr_A = new TTimer(this);"), std::string::npos);
-    EXPECT_EQ(c.find("Tmr_A->SetParent"), std::string::npos);
-    EXPECT_NE(c.find("Tmr_A->OnTimer = "), std::string::npos);
-    EXPECT_NE(c.find("Btn_Ok->SetParent(Pnl_A);"), std::string::npos);
-    EXPECT_EQ(c.find("MainMenu1->SetParent"), std::string::npos);
-    // menu items join the menu or item they are written in
-    EXPECT_NE(c.find("MainMenu1->Add(Mnu_File);"), std::string::npos);
-    EXPECT_NE(c.find("Mnu_File->Add(Mnu_New);"), std::string::npos);
-    EXPECT_NE(c.find("PMenu->Add(Pmn_New);"), std::string::npos);
-    EXPECT_NE(c.find("Mnu_New->SetShortCut(::Text(\"Ctrl+N\", 6));"), std::string::npos);
-    // references are set once every object exists, in the order written, just before Loaded()
-    const size_t lastObject = c.find("Lbl_A = new TLabel(this);");
-    const std::vector<std::string> references = {
-        "this->SetMenu(MainMenu1);",       "this->SetPopupMenu(PMenu);",
-        "Btn_Ok->SetPopupMenu(PMenu);",    "MainMenu1->SetImages(ImageList1);",
-        "Lbl_A->SetFocusControl(Btn_Ok);", "Loaded();"};
-    size_t at = lastObject;
-    for (const std::string& ref : references) {
-        const size_t next = c.find(ref);
-        ASSERT_NE(next, std::string::npos) << ref;
-        EXPECT_GT(next, at) << ref;
-        at = next;
-    }
-    // each picture file is embedded once, bytes and format
+    // what the window does with its menus, components and references is checked on the compiled
+    // windows (structures.form, written.form); here: each picture file is embedded once
     EXPECT_NE(c.find("const unsigned char kPicture0[] = {\n    0x2f, 0x2a, 0x20, 0x58"),
               std::string::npos)
         << c;
@@ -334,9 +296,6 @@ TEST(FormCompiler, BuildsComponentsMenusReferencesAndPictures)
     EXPECT_NE(c.find("ImageList1->SetPictures({TPictureData{kPicture1, sizeof kPicture1, "
                      "\"xpm\"}, TPictureData{kPicture0, sizeof kPicture0, \"xpm\"}});"),
               std::string::npos);
-    EXPECT_NE(r.header.find("#include \"ui/graphics.h\""), std::string::npos);
-    EXPECT_NE(r.header.find("TTimer* Tmr_A = nullptr;"), std::string::npos);
-    EXPECT_NE(r.header.find("virtual void Mnu_NewClick(TObject* Sender) = 0;"), std::string::npos);
     // the build learns which files the window depends on
     EXPECT_NE(r.depfile.find("broken_form.cpp:"), std::string::npos) << r.depfile;
     EXPECT_NE(r.depfile.find("/pics/ok.xpm"), std::string::npos) << r.depfile;
@@ -352,19 +311,4 @@ TEST(FormCompiler, RefusesAnEmptyPicture)
         << r.output;
 }
 
-TEST(FormCompiler, GivesEachKindItsEvents)
-{
-    const Result r = Compile(std::string(kWindow) +
-                             "  OnMouseDown FormMouseDown  OnMouseMove FormMouseMove  OnPaint P\n"
-                             "  OnKeyDown FormKeyDown  OnCloseQuery FormCloseQuery\n"
-                             "  Lbl_A: TLabel  OnMouseUp FormMouseDown  OnClick P\n");
-    ASSERT_EQ(r.status, 0) << r.output;
-    for (const char* handler :
-         {"FormMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, Integer X, "
-          "Integer Y)",
-          "FormMouseMove(TObject* Sender, TShiftState Shift, Integer X, Integer Y)",
-          "FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift)",
-          "FormCloseQuery(TObject* Sender, bool& CanClose)", "P(TObject* Sender)"})
-        EXPECT_NE(r.header.find(handler), std::string::npos) << handler;
-}
 } // namespace
