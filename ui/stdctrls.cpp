@@ -145,7 +145,7 @@ class EditFocus : public QObject {
             if (reason != Qt::PopupFocusReason)
                 entered_ = true;
             if (edit_->autoSelect_ && entering)
-                edit_->edit_->selectAll();
+                edit_->Shown()->selectAll();
         }
         return false;
     }

@@ -314,6 +314,10 @@ TEST_F(WindowLibrary, AHandlersWritesReachTheBoxWhenItReturnsOrPauses)
         {"SelLength after SetSelLength",
          [&] { box->SetSelStart(1); box->SetSelLength(5);
                return std::to_string(box->SelLength()); }, "2"},
+        // Entering the box selects the text it is about to show, not the one it showed.
+        {"SelText after the focus comes",
+         [&] { form->Edt_Inherit->SetFocus(); box->SetFocus(); return Utf8(box->SelText()); },
+         "xyz"},
     };
     for (const auto& r : reads) {
         std::string got;
