@@ -43,7 +43,7 @@ std::vector<TParkedWrite*>& Parked()
     return parked;
 }
 
-void ShowParked()
+void ShowAllParked()
 {
     std::vector<TParkedWrite*> now;
     now.swap(Parked());
@@ -120,7 +120,7 @@ bool Dispatch(const std::function<void()>& handler)
     // What the handler wrote reaches the screen, and is spoken, once it is over, not at every
     // write.
     if (depth == 0) {
-        ShowParked();
+        ShowAllParked();
         AnnounceNotedChanges();
     }
     return ok;
@@ -134,7 +134,7 @@ void ShowParkedSoon(TParkedWrite* write)
     parked.push_back(write);
     // One posted turn shows them all if the event loop runs before the handler returns.
     if (parked.size() == 1)
-        QTimer::singleShot(0, [] { ShowParked(); });
+        QTimer::singleShot(0, [] { ShowAllParked(); });
 }
 
 void ForgetParked(TParkedWrite* write)
