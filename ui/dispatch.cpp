@@ -4,6 +4,8 @@
 
 #include "ui/dispatch.h"
 
+#include <algorithm>
+
 #include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
@@ -33,6 +35,20 @@ TPauseHook& PauseHook()
 {
     static TPauseHook hook;
     return hook;
+}
+
+std::vector<TParkedWrite*>& Parked()
+{
+    static std::vector<TParkedWrite*> parked;
+    return parked;
+}
+
+void ShowAllParked()
+{
+    std::vector<TParkedWrite*> now;
+    now.swap(Parked());
+    for (TParkedWrite* write : now)
+        write->ShowParked();
 }
 
 void Report(const Text& message)
@@ -101,10 +117,30 @@ bool Dispatch(const std::function<void()>& handler)
     if (holding > 0)
         return false;
     const bool ok = Run(handler);
-    // What the handler showed is spoken once it is over, not at every write.
-    if (depth == 0)
+    // What the handler wrote reaches the screen, and is spoken, once it is over, not at every
+    // write.
+    if (depth == 0) {
+        ShowAllParked();
         AnnounceNotedChanges();
+    }
     return ok;
+}
+
+void ShowParkedSoon(TParkedWrite* write)
+{
+    auto& parked = Parked();
+    if (std::find(parked.begin(), parked.end(), write) != parked.end())
+        return;
+    parked.push_back(write);
+    // One posted turn shows them all if the event loop runs before the handler returns.
+    if (parked.size() == 1)
+        QTimer::singleShot(0, [] { ShowAllParked(); });
+}
+
+void ForgetParked(TParkedWrite* write)
+{
+    auto& parked = Parked();
+    parked.erase(std::remove(parked.begin(), parked.end(), write), parked.end());
 }
 
 void SetPauseHook(TPauseHook hook)

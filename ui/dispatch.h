@@ -19,6 +19,21 @@ bool Dispatch(const std::function<void()>& handler);
 // True while a handler runs; a test can wait for the handler that a dialog interrupted.
 bool InHandler();
 
+// The library's side: a control that parks what a handler writes, so that many writes cost the
+// widget one, asks here for its parked write to be shown. Show runs once, when the outermost
+// handler returns or, sooner, when the event loop runs within the handler (its pause, a dialog,
+// ProcessMessages), so that what a looping handler writes is seen while it runs.
+class TParkedWrite {
+  public:
+    virtual void ShowParked() = 0;
+
+  protected:
+    ~TParkedWrite() = default;
+};
+void ShowParkedSoon(TParkedWrite* write);
+// A control that dies with a parked write calls this first.
+void ForgetParked(TParkedWrite* write);
+
 // Pauses the running handler for the given milliseconds. The windows stay painted meanwhile, but no
 // other handler runs: input waits for the handler's end, and a timer's tick comes after it.
 void Sleep(Integer milliseconds);

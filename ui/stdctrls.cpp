@@ -18,7 +18,6 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
-#include <QTimer>
 
 #include "ui/announce.h"
 #include "ui/clipbrd.h"
@@ -146,7 +145,7 @@ class EditFocus : public QObject {
             if (reason != Qt::PopupFocusReason)
                 entered_ = true;
             if (edit_->autoSelect_ && entering)
-                edit_->edit_->selectAll();
+                edit_->Shown()->selectAll();
         }
         return false;
     }
@@ -175,6 +174,7 @@ TEdit::TEdit(TComponent* AOwner)
 // The widget outlives this part of the control: its last focus events must not reach us.
 TEdit::~TEdit()
 {
+    ForgetParked(this);
     delete focusFilter_;
 }
 
@@ -193,8 +193,8 @@ TEdit::~TEdit()
 
 // A handler that writes the box many times (a text built one character at a time) must not lay
 // the whole text out at every write: while a handler runs, the box shows its last text once the
-// event loop next runs (after the handler, or in its pause or dialog). Reading it gives the last
-// text at once, and OnChange runs at each write as it would.
+// handler returns, or sooner when the event loop runs in its pause or dialog. Reading it gives the
+// last text at once, and OnChange runs at each write as it would.
 void TEdit::SetText(const ::Text& v)
 {
     if (!InHandler() || IsLoading()) {
@@ -217,7 +217,7 @@ void TEdit::SetText(const ::Text& v)
     Release(pending_);
     pending_ = std::move(held);
     if (!scheduled)
-        QTimer::singleShot(0, edit_, [this] { ShowPendingText(); });
+        ShowParkedSoon(this);
     if (changed)
         Fire(OnChange);
 }
@@ -247,15 +247,21 @@ void TEdit::Release(std::optional<::Text>& text) const
     return ::Text(length, passwordChar_[0]);
 }
 
-void TEdit::ShowPendingText() const
+void TEdit::ShowParked()
+{
+    Shown();
+}
+
+QLineEdit* TEdit::Shown() const
 {
     if (!pending_)
-        return;
+        return edit_;
     const QString shown = ToQString(*pending_);
     Release(pending_);
     showingPending_ = true;
     static_cast<EditBox*>(edit_)->Write(shown);
     showingPending_ = false;
+    return edit_;
 }
 
 bool TEdit::ReadOnly() const
@@ -308,18 +314,16 @@ void TEdit::SetPasswordChar(const ::Text& v)
 
 Integer TEdit::SelStart() const
 {
-    ShowPendingText();
-    return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+    const QLineEdit* edit = Shown();
+    return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
 }
 void TEdit::SetSelStart(Integer v)
 {
-    ShowPendingText();
-    edit_->setCursorPosition(v);
+    Shown()->setCursorPosition(v);
 }
 Integer TEdit::SelLength() const
 {
-    ShowPendingText();
-    return edit_->selectionLength();
+    return Shown()->selectionLength();
 }
 void TEdit::SetSelLength(Integer v)
 {
@@ -327,41 +331,41 @@ void TEdit::SetSelLength(Integer v)
 }
 ::Text TEdit::SelText() const
 {
-    ShowPendingText();
+    const QString selected = Shown()->selectedText();
     if (Hides())
-        return SecretFromQString(edit_->selectedText());
-    return FromQString(edit_->selectedText());
+        return SecretFromQString(selected);
+    return FromQString(selected);
 }
 
 // A box that hides its text gives none of it to the clipboard.
 void TEdit::CopyToClipboard()
 {
-    ShowPendingText();
-    if (edit_->hasSelectedText() && !Hides())
-        QGuiApplication::clipboard()->setText(edit_->selectedText());
+    const QLineEdit* edit = Shown();
+    if (edit->hasSelectedText() && !Hides())
+        QGuiApplication::clipboard()->setText(edit->selectedText());
 }
 
 void TEdit::CutToClipboard()
 {
-    if (!edit_->hasSelectedText() || Hides())
+    QLineEdit* edit = Shown();
+    if (!edit->hasSelectedText() || Hides())
         return;
     CopyToClipboard();
-    if (!edit_->isReadOnly())
-        edit_->del();
+    if (!edit->isReadOnly())
+        edit->del();
 }
 
 void TEdit::PasteFromClipboard()
 {
-    ShowPendingText();
+    QLineEdit* edit = Shown();
     // Only what the code page holds reaches the box, as when it is typed.
     const QString text = ToQString(Clipboard()->AsText());
-    if (!text.isEmpty() && !edit_->isReadOnly())
-        edit_->insert(text);
+    if (!text.isEmpty() && !edit->isReadOnly())
+        edit->insert(text);
 }
 void TEdit::SelectAll()
 {
-    ShowPendingText();
-    edit_->selectAll();
+    Shown()->selectAll();
 }
 
 void TEdit::ApplyBiDiMode()
@@ -375,9 +379,9 @@ void TEdit::ApplyBiDiMode()
 
 void TEdit::InsertTypedCharacter(char ch)
 {
-    ShowPendingText();
-    if (!edit_->isReadOnly())
-        edit_->insert(ToQString(::Text(1, ch)));
+    QLineEdit* edit = Shown();
+    if (!edit->isReadOnly())
+        edit->insert(ToQString(::Text(1, ch)));
 }
 
 void TEdit::ApplyColor()

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "ui/controls.h"
+#include "ui/dispatch.h"
 
 class QPushButton;
 class QLineEdit;
@@ -31,7 +32,7 @@ class TButton : public TControl {
     Text caption_;
 };
 
-class TEdit : public TControl {
+class TEdit : public TControl, private TParkedWrite {
   public:
     explicit TEdit(TComponent* AOwner);
     ~TEdit() override;
@@ -55,8 +56,6 @@ class TEdit : public TControl {
     ::Text SelText() const;
     void SelectAll();
     void Clear() { SetText(::Text()); }
-    // The library's side: a text written while a handler runs reaches the widget here.
-    void ShowPendingText() const;
     // With AutoSelect (the default) the whole text is selected when the focus comes by the
     // keyboard or by the program, not when a click puts the caret.
     bool AutoSelect() const { return autoSelect_; }
@@ -73,12 +72,17 @@ class TEdit : public TControl {
     void ApplyBiDiMode() override;
     void ApplyColor() override;
     void InsertTypedCharacter(char ch) override;
-    void BeforeInput() override { ShowPendingText(); }
+    void BeforeInput() override { Shown(); }
 
   private:
     friend class EditFocus;
     QObject* focusFilter_ = nullptr;
     bool NamedByLabel() const override { return true; }
+    // A text written while a handler runs is parked and reaches the widget here, the one way.
+    void ShowParked() override;
+    // The widget, holding the last text written: members that read or move its text, caret or
+    // selection reach it through here, never through edit_.
+    QLineEdit* Shown() const;
     bool Hides() const { return !passwordChar_.empty(); }
     void Release(std::optional<::Text>& text) const;
     bool Holds(const ::Text& text) const;

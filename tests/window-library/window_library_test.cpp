@@ -273,3 +273,74 @@ TEST(ApplicationTitle, IsTheProgramFileNameCutAtTheFirstFullStopInLowerCaseAfter
     for (const auto& [path, title] : cases)
         EXPECT_EQ(ApplicationTitle(path), title) << path;
 }
+
+// What a handler writes to a box many times reaches the widget once: when the handler returns, or
+// sooner, when it pauses. The program reads the last text at once, and OnChange runs at each write
+// that changes the text, not again when the widget takes it.
+TEST_F(WindowLibrary, AHandlersWritesReachTheBoxWhenItReturnsOrPauses)
+{
+    TEdit* box = form->Edt_Own;
+    const auto shown = [box] {
+        return static_cast<QLineEdit*>(box->Widget())->text().toStdString();
+    };
+    int changes = 0;
+    box->OnChange = [&](TObject*) { ++changes; };
+    std::vector<std::string> seen;
+    Dispatch([&] {
+        box->SetText("a"_t);
+        box->SetText("ab"_t);
+        box->SetText("ab"_t);
+        seen.push_back(shown());
+        seen.push_back(Utf8(box->Text()));
+        Sleep(0);
+        seen.push_back(shown());
+        box->SetText("abc"_t);
+        seen.push_back(shown());
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"12", "ab", "ab", "ab"}));
+    // No turn of the event loop is needed after the handler.
+    EXPECT_EQ(shown(), "abc");
+    EXPECT_EQ(changes, 3);
+
+    // The members that work on the widget's text, caret or selection see the last text.
+    const struct {
+        const char* what;
+        std::function<std::string()> read;
+        const char* result;
+    } reads[] = {
+        {"SelText after SelectAll", [&] { box->SelectAll(); return Utf8(box->SelText()); }, "xyz"},
+        {"SelStart after SetSelStart",
+         [&] { box->SetSelStart(2); return std::to_string(box->SelStart()); }, "2"},
+        {"SelLength after SetSelLength",
+         [&] { box->SetSelStart(1); box->SetSelLength(5);
+               return std::to_string(box->SelLength()); }, "2"},
+        // Entering the box selects the text it is about to show, not the one it showed.
+        {"SelText after the focus comes",
+         [&] { form->Edt_Inherit->SetFocus(); box->SetFocus(); return Utf8(box->SelText()); },
+         "xyz"},
+    };
+    for (const auto& r : reads) {
+        std::string got;
+        Dispatch([&] {
+            box->SetText("x"_t);
+            box->SetText("xyz"_t);
+            got = r.read();
+        });
+        EXPECT_EQ(got, r.result) << r.what;
+    }
+}
+
+// A box that goes away while its last text waits for the screen is forgotten, not written.
+TEST_F(WindowLibrary, ABoxDeletedByTheHandlerThatWroteItIsNotShownLater)
+{
+    QPointer<QWidget> widget;
+    Dispatch([&] {
+        auto* box = new TEdit(form);
+        box->SetParent(form);
+        widget = box->Widget();
+        box->SetText("later"_t);
+        delete box;
+    });
+    QTest::qWait(10);
+    EXPECT_TRUE(widget.isNull());
+}
