@@ -175,6 +175,7 @@ TEdit::TEdit(TComponent* AOwner)
 TEdit::~TEdit()
 {
     ForgetParked(this);
+    Release(pending_); // a parked password is wiped with the box
     delete focusFilter_;
 }
 
