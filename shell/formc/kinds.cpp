@@ -55,7 +55,7 @@ struct Group {
 };
 
 struct Registry {
-    std::map<std::string, Group> groups; // "Control", "Focus"; "None" stays empty
+    std::map<std::string, Group> groups; // "Control", "Focus", ...; "None" stays empty
     KindTable kinds;
     struct Bases {
         std::string settings, events;

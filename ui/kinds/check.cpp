@@ -56,7 +56,7 @@ namespace {
     LESSON_VALUES_##type(o->LESSON_PART(part) Set##name, __VA_ARGS__)
 #define LESSON_BIND(o, name, parameters) o->name = [] parameters {};
 
-enum class Group { None, Control, Focus };
+enum class Group { None, Control, Focus, FileDialog };
 
 constexpr bool Has(Group kind, Group group)
 {
@@ -67,7 +67,7 @@ constexpr bool Has(Group kind, Group group)
 template <class K, Group settings, Group events>
 [[maybe_unused]] void CheckGroups(K* o)
 {
-    static_assert(settings == Group::None || std::is_base_of_v<TControl, K>);
+    static_assert(!Has(settings, Group::Control) || std::is_base_of_v<TControl, K>);
 #define KIND(...)
 #define SETTING(...)
 #define EVENT(...)
