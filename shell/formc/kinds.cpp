@@ -128,9 +128,9 @@ const KindTable& Kinds()
 const std::vector<std::string>& ColourNames()
 {
     static const std::vector<std::string> names = {
-        "clBlack",      "clMaroon",  "clGreen",     "clOlive",        "clNavy",    "clPurple",
-        "clTeal",       "clGray",    "clSilver",    "clRed",          "clLime",    "clYellow",
-        "clBlue",       "clFuchsia", "clAqua",      "clWhite",        "clBtnFace", "clWindow",
-        "clWindowText", "clBtnText", "clHighlight", "clHighlightText"};
+#define COLOUR(name) #name,
+#include "ui/kinds/colours.def"
+#undef COLOUR
+    };
     return names;
 }

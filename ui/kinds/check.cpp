@@ -125,4 +125,9 @@ constexpr bool AttachesAs(bool control, bool component, bool item, const char* a
 #include "ui/kinds/all.def"
 }
 
+// Each colour a description may name is a colour of the library.
+#define COLOUR(name) static_assert(std::is_same_v<decltype(name), const TColor>);
+#include "ui/kinds/colours.def"
+#undef COLOUR
+
 } // namespace
