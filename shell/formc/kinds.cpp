@@ -2,110 +2,125 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The parts of the kind table that every family of kinds shares, and the table itself.
+// The kind table, read from the library's own registry of kinds (ui/kinds/all.def).
 #include "kinds.h"
 
-namespace kinds {
+#include <string_view>
 
-const std::string kNotify = "TObject* Sender";
+namespace {
 
-SettingInfo Enum(std::vector<std::string> names)
+// The names a registry entry lists after its type, as the preprocessor spells them: "a, b, c".
+std::vector<std::string> Names(std::string_view list)
 {
-    return {ValueType::Enumeration, names};
+    std::vector<std::string> out;
+    while (!list.empty()) {
+        const size_t comma = list.find(',');
+        std::string_view name = list.substr(0, comma);
+        while (!name.empty() && name.front() == ' ')
+            name.remove_prefix(1);
+        while (!name.empty() && name.back() == ' ')
+            name.remove_suffix(1);
+        if (!name.empty())
+            out.emplace_back(name);
+        if (comma == std::string_view::npos)
+            break;
+        list.remove_prefix(comma + 1);
+    }
+    return out;
 }
-SettingInfo Ref(std::vector<std::string> kinds)
+
+// A handler's parameter list, from the registry's "(TObject* Sender)".
+std::string Parameters(std::string_view list)
 {
-    return {ValueType::Reference, kinds};
+    return std::string(list.substr(1, list.size() - 2));
 }
 
-const SettingInfo kInteger{ValueType::Integer, {}};
-const SettingInfo kText{ValueType::Text, {}};
-const SettingInfo kBoolean{ValueType::Boolean, {}};
-const SettingInfo kColour{ValueType::Colour, {}};
-const SettingInfo kStyles{ValueType::Styles, {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"}};
-const SettingInfo kTextList{ValueType::TextList, {}};
-const SettingInfo kIntegerList{ValueType::IntegerList, {}};
-const SettingInfo kPicture{ValueType::Picture, {}};
-const SettingInfo kPictureList{ValueType::PictureList, {}};
-const SettingInfo kShortCut{ValueType::ShortCut, {}};
-const SettingInfo kBiDiMode = Enum({"bdLeftToRight", "bdRightToLeft"});
-const SettingInfo kCharset = Enum({"DEFAULT_CHARSET", "ANSI_CHARSET", "ARABIC_CHARSET"});
-const SettingInfo kAlignment = Enum({"taLeftJustify", "taRightJustify", "taCenter"});
-
-Settings ControlSettings(Settings own)
+std::string SettingName(const char* part, const char* name)
 {
-    Settings all = {
-        {"Left", kInteger},
-        {"Top", kInteger},
-        {"Width", kInteger},
-        {"Height", kInteger},
-        {"Visible", kBoolean},
-        {"Enabled", kBoolean},
-        {"Color", kColour},
-        {"ParentColor", kBoolean},
-        {"Font.Name", kText},
-        {"Font.Height", kInteger},
-        {"Font.Color", kColour},
-        {"Font.Style", kStyles},
-        {"Font.Charset", kCharset},
-        {"ParentFont", kBoolean},
-        {"BiDiMode", kBiDiMode},
-        {"ParentBiDiMode", kBoolean},
-        {"Tag", kInteger},
-        {"Cursor",
-         Enum({"crDefault", "crArrow", "crCross", "crHandPoint", "crIBeam", "crHourGlass"})},
-        {"Hint", kText},
-        {"ShowHint", kBoolean},
-        {"PopupMenu", Ref({"TPopupMenu"})},
+    return *part ? std::string(part) + "." + name : std::string(name);
+}
+
+SettingInfo Info(ValueType type, const char* names)
+{
+    SettingInfo info{type, Names(names)};
+    // A reference to TControl takes any control.
+    if (type == ValueType::Reference && info.names == std::vector<std::string>{"TControl"})
+        info.names.clear();
+    return info;
+}
+
+struct Group {
+    std::map<std::string, SettingInfo> settings;
+    std::map<std::string, std::string> events;
+};
+
+struct Registry {
+    std::map<std::string, Group> groups; // "Control", "Focus", ...; "None" stays empty
+    KindTable kinds;
+    struct Bases {
+        std::string settings, events;
     };
-    all.insert(own.begin(), own.end());
-    return all;
-}
+    std::map<std::string, Bases> bases;
+};
 
-Events ControlEvents(Events own)
+Attach AttachOf(std::string_view name)
 {
-    const std::string mouse = "TObject* Sender, TMouseButton Button, TShiftState Shift, Integer X, "
-                              "Integer Y";
-    Events all = {
-        {"OnClick", kNotify},
-        {"OnMouseDown", mouse},
-        {"OnMouseUp", mouse},
-        {"OnMouseMove", "TObject* Sender, TShiftState Shift, Integer X, Integer Y"},
-    };
-    all.insert(own.begin(), own.end());
-    return all;
+    return name == "Component" ? Attach::Component
+           : name == "MenuItem" ? Attach::MenuItem
+                                : Attach::Control;
 }
 
-Settings FocusSettings(Settings own)
+Registry Read()
 {
-    own.insert({{"TabOrder", kInteger}, {"TabStop", kBoolean}});
-    return ControlSettings(std::move(own));
+    Registry r;
+#define KIND(kind, file, joins, settingsFrom, eventsFrom, holdsControls, holdsItems)              \
+    r.kinds[#kind] = {.header = file,                                                              \
+                      .attach = AttachOf(#joins),                                                  \
+                      .container = holdsControls,                                                  \
+                      .menu = holdsItems};                                                         \
+    r.bases[#kind] = {#settingsFrom, #eventsFrom};
+#define SETTING(kind, part, name, type, ...)                                                       \
+    r.kinds[#kind].settings[SettingName(#part, #name)] = Info(ValueType::type, #__VA_ARGS__);
+#define EVENT(kind, name, parameters) r.kinds[#kind].events[#name] = Parameters(#parameters);
+#define GROUP_SETTING(group, part, name, type, ...)                                                \
+    r.groups[#group].settings[SettingName(#part, #name)] = Info(ValueType::type, #__VA_ARGS__);
+#define GROUP_EVENT(group, name, parameters)                                                       \
+    r.groups[#group].events[#name] = Parameters(#parameters);
+#include "ui/kinds/all.def"
+#undef KIND
+#undef SETTING
+#undef EVENT
+#undef GROUP_SETTING
+#undef GROUP_EVENT
+    return r;
 }
 
-Events FocusEvents(Events own)
+// A focus control has every control's settings and events as well.
+template <class Entry>
+void AddGroup(const Registry& r, const std::string& group,
+              std::map<std::string, Entry> Group::*member, std::map<std::string, Entry>& into)
 {
-    const std::string key = "TObject* Sender, Word& Key, TShiftState Shift";
-    own.insert(
-        {{"OnKeyDown", key}, {"OnKeyUp", key}, {"OnKeyPress", "TObject* Sender, char& Key"}});
-    return ControlEvents(std::move(own));
+    if (group == "None")
+        return;
+    if (group == "Focus")
+        AddGroup(r, "Control", member, into);
+    const auto it = r.groups.find(group);
+    if (it != r.groups.end())
+        into.insert((it->second.*member).begin(), (it->second.*member).end());
 }
 
-} // namespace kinds
+} // namespace
 
 const KindTable& Kinds()
 {
     static const KindTable table = [] {
-        KindTable t;
-        kinds::AddFormKinds(t);
-        kinds::AddStdCtrlKinds(t);
-        kinds::AddListKinds(t);
-        kinds::AddMenuKinds(t);
-        kinds::AddContainerKinds(t);
-        kinds::AddComponentKinds(t);
-        kinds::AddChoiceKinds(t);
-        kinds::AddRangeKinds(t);
-        kinds::AddImageKinds(t);
-        return t;
+        Registry r = Read();
+        for (auto& [name, kind] : r.kinds) {
+            const Registry::Bases& b = r.bases.at(name);
+            AddGroup(r, b.settings, &Group::settings, kind.settings);
+            AddGroup(r, b.events, &Group::events, kind.events);
+        }
+        return r.kinds;
     }();
     return table;
 }
@@ -113,9 +128,9 @@ const KindTable& Kinds()
 const std::vector<std::string>& ColourNames()
 {
     static const std::vector<std::string> names = {
-        "clBlack",      "clMaroon",  "clGreen",     "clOlive",        "clNavy",    "clPurple",
-        "clTeal",       "clGray",    "clSilver",    "clRed",          "clLime",    "clYellow",
-        "clBlue",       "clFuchsia", "clAqua",      "clWhite",        "clBtnFace", "clWindow",
-        "clWindowText", "clBtnText", "clHighlight", "clHighlightText"};
+#define COLOUR(name) #name,
+#include "ui/kinds/colours.def"
+#undef COLOUR
+    };
     return names;
 }

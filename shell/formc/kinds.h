@@ -4,7 +4,9 @@
 
 #pragma once
 // What the form compiler knows of each kind: its header, how it attaches to the window, its
-// settings with the values each accepts, and its events with their handler parameters.
+// settings with the values each accepts, and its events with their handler parameters; read
+// from the library's registry of kinds (ui/kinds/all.def), which its build checks against the
+// real classes.
 #include <map>
 #include <string>
 #include <vector>
@@ -54,35 +56,3 @@ const KindTable& Kinds();
 
 // The C++ names of the colours a description may use.
 const std::vector<std::string>& ColourNames();
-
-// Shared pieces of the kind table, for the files that each add one family of kinds.
-namespace kinds {
-using Settings = std::map<std::string, SettingInfo>;
-using Events = std::map<std::string, std::string>;
-
-extern const std::string kNotify; // TObject* Sender
-
-SettingInfo Enum(std::vector<std::string> names);
-SettingInfo Ref(std::vector<std::string> kinds);
-extern const SettingInfo kInteger, kText, kBoolean, kColour, kStyles, kTextList, kIntegerList,
-    kPicture, kPictureList, kShortCut;
-// Enumerations that several kinds share.
-extern const SettingInfo kBiDiMode, kCharset, kAlignment;
-
-// The settings and events every control has (the window among them), with `own` added.
-Settings ControlSettings(Settings own);
-Events ControlEvents(Events own);
-// Those of controls that can take the keyboard focus.
-Settings FocusSettings(Settings own);
-Events FocusEvents(Events own);
-
-void AddFormKinds(KindTable& table);
-void AddStdCtrlKinds(KindTable& table);
-void AddListKinds(KindTable& table);
-void AddMenuKinds(KindTable& table);
-void AddContainerKinds(KindTable& table);
-void AddComponentKinds(KindTable& table);
-void AddChoiceKinds(KindTable& table);
-void AddRangeKinds(KindTable& table);
-void AddImageKinds(KindTable& table);
-} // namespace kinds

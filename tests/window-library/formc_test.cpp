@@ -81,6 +81,9 @@ TEST(FormCompiler, NamesTheFileAndLineOfEachMistake)
         {"  Btn_A: TButton  Left 1\n    Captoin \"x\"\n", "unknown setting 'Captoin' for TButton",
          3},
         {"  Lbl_A: TLabel  TabOrder 0\n", "unknown setting 'TabOrder' for TLabel", 2},
+        // No class has these: the description must stop here, not in the C++ compiler.
+        {"  Btn_A: TBitBtn  Kind bkOK\n", "unknown setting 'Kind' for TBitBtn", 2},
+        {"  Pop_A: TPopupMenu  OnPopup Go\n", "unknown setting 'OnPopup' for TPopupMenu", 2},
         {"  Btn_A: TButton  Left \"x\"\n", "setting 'Left' wants a whole number", 2},
         {"  Btn_A: TButton  Caption 12\n", "setting 'Caption' wants a text in double quotes", 2},
         {"  Btn_A: TButton  Visible yes\n", "setting 'Visible' wants True or False", 2},
