@@ -73,8 +73,7 @@ class LineList : public QListWidget {
             TellReaders(QAccessible::Focus, current);
         QAbstractItemView::currentChanged(current, previous);
     }
-    void selectionChanged(const QItemSelection& selected,
-                          const QItemSelection& deselected) override
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override
     {
         TellReaders(QAccessible::SelectionAdd, selected.indexes().value(0));
         TellReaders(QAccessible::SelectionRemove, deselected.indexes().value(0));
@@ -90,7 +89,6 @@ class LineList : public QListWidget {
         event.setChild(line.row());
         QAccessible::updateAccessibility(&event);
     }
-
 };
 } // namespace
 
