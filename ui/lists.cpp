@@ -55,6 +55,19 @@ class LineList : public QListWidget {
         setVerticalScrollMode(ScrollPerItem);
     }
 
+    // A line the batched layout has not reached yet is laid out with all the others before the
+    // view scrolls to it, so that a line selected in the handler that filled the list comes
+    // into sight.
+    void scrollTo(const QModelIndex& index, ScrollHint hint) override
+    {
+        if (index.isValid() && !visualRect(index).isValid()) {
+            setLayoutMode(SinglePass);
+            doItemsLayout();
+            setLayoutMode(Batched);
+        }
+        QListWidget::scrollTo(index, hint);
+    }
+
   protected:
     // Taking the focus leaves the current line as it is: with none, the first Down goes to the
     // first line (the toolkit would make the first line current, and Down go to the second).

@@ -153,3 +153,20 @@ TEST_F(ListBox, ALineWiderThanTheBoxIsCutAtTheLeftEdgeAndItsStartStaysInSight)
             ink += QColor(shot.pixel(x, y)) != base;
     EXPECT_GT(ink, 0);
 }
+
+// A handler fills a long list and selects a line far down in one go, with no event handled in
+// between: the line still comes into sight, and a click then hits the line drawn under it.
+TEST_F(ListBox, ALineSelectedAsTheListIsFilledComesIntoSight)
+{
+    for (int last : {500, 5000}) {
+        box->Clear();
+        for (int i = 0; i <= last; ++i)
+            box->Items().Add(T("سطر " + std::to_string(i)));
+        box->SetItemIndex(last - 10);
+        QApplication::processEvents();
+        EXPECT_TRUE(InSight(last - 10)) << last;
+        const QRect row = view->visualRect(view->model()->index(last - 9, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row.center());
+        EXPECT_EQ(box->ItemIndex(), last - 9) << last;
+    }
+}
