@@ -6,6 +6,9 @@
 
 #include <QAccessible>
 #include <QListWidget>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -24,10 +27,10 @@ class RowHeight : public QStyledItemDelegate {
     RowHeight(QObject* parent, const Integer* height) : QStyledItemDelegate(parent), height_(height)
     {
     }
-    // No width of its own: each row is as wide as the box, whatever its text.
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        return QSize(0, ShownRowHeight(*height_));
+        const QSize natural = QStyledItemDelegate::sizeHint(option, index);
+        return QSize(natural.width(), ShownRowHeight(*height_));
     }
 
   protected:
@@ -43,32 +46,70 @@ class RowHeight : public QStyledItemDelegate {
     const Integer* height_;
 };
 
-// The list box's view: the toolkit's list view with rows of one height, laid out in batches, so
-// that a line appended costs the same at the 100,000th line as at the first. It scrolls a whole
-// line at a time; lines wider than the box are cut at its edge.
+// The list box's view. Its lines are one column of rows of one height, so that a row's place is
+// its number times that height: a line appended costs the same at the 100,000th line as at the
+// first, where the toolkit's own list view lays all its rows out again after every insertion.
+// It scrolls a whole line at a time; lines wider than the box are cut at its edge.
 class LineList : public QListWidget {
   public:
-    LineList()
+    explicit LineList(const Integer* height) : height_(height)
     {
-        setUniformItemSizes(true);
-        setLayoutMode(Batched);
         setVerticalScrollMode(ScrollPerItem);
     }
 
-    // A line the batched layout has not reached yet is laid out with all the others before the
-    // view scrolls to it, so that a line selected in the handler that filled the list comes
-    // into sight.
+    int RowHeight() const { return ShownRowHeight(*height_); }
+    int TopRow() const { return verticalScrollBar()->value(); }
+    // Whole rows the box shows at once (at least one).
+    int RowsShown() const { return std::max(1, viewport()->height() / RowHeight()); }
+
+    QRect visualRect(const QModelIndex& index) const override
+    {
+        if (!index.isValid() || index.model() != model())
+            return {};
+        return QRect(0, (index.row() - TopRow()) * RowHeight(), viewport()->width(), RowHeight());
+    }
+    QModelIndex indexAt(const QPoint& p) const override
+    {
+        if (p.y() < 0 || p.x() < 0 || p.x() >= viewport()->width())
+            return {};
+        return model()->index(TopRow() + p.y() / RowHeight(), 0, rootIndex());
+    }
+    // Nothing to lay out: the scroll bar follows the number of lines.
+    void doItemsLayout() override { QAbstractItemView::doItemsLayout(); }
     void scrollTo(const QModelIndex& index, ScrollHint hint) override
     {
-        if (index.isValid() && !visualRect(index).isValid()) {
-            setLayoutMode(SinglePass);
-            doItemsLayout();
-            setLayoutMode(Batched);
+        if (!index.isValid())
+            return;
+        const int row = index.row(), shown = RowsShown(), top = TopRow();
+        int next = top;
+        switch (hint) {
+        case EnsureVisible:
+            if (row < top)
+                next = row;
+            else if (row >= top + shown)
+                next = row - shown + 1;
+            break;
+        case PositionAtTop: next = row; break;
+        case PositionAtBottom: next = row - shown + 1; break;
+        case PositionAtCenter: next = row - shown / 2; break;
         }
-        QListWidget::scrollTo(index, hint);
+        verticalScrollBar()->setValue(next);
     }
 
   protected:
+    int horizontalOffset() const override { return 0; }
+    int verticalOffset() const override { return TopRow() * RowHeight(); }
+    bool isIndexHidden(const QModelIndex&) const override { return false; }
+
+    void rowsInserted(const QModelIndex& parent, int start, int end) override
+    {
+        // Nothing to lay out again; only the rows in sight from the first new one down change.
+        QAbstractItemView::rowsInserted(parent, start, end);
+        updateGeometries();
+        const int top = std::max(0, (start - TopRow()) * RowHeight());
+        if (top < viewport()->height())
+            viewport()->update(0, top, viewport()->width(), viewport()->height() - top);
+    }
     // Taking the focus leaves the current line as it is: with none, the first Down goes to the
     // first line (the toolkit would make the first line current, and Down go to the second).
     // A screen reader hears the current line as the focus comes to the list.
@@ -86,11 +127,96 @@ class LineList : public QListWidget {
             TellReaders(QAccessible::Focus, current);
         QAbstractItemView::currentChanged(current, previous);
     }
-    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override
     {
         TellReaders(QAccessible::SelectionAdd, selected.indexes().value(0));
         TellReaders(QAccessible::SelectionRemove, deselected.indexes().value(0));
         QAbstractItemView::selectionChanged(selected, deselected);
+    }
+    void updateGeometries() override
+    {
+        const int rows = model() ? model()->rowCount(rootIndex()) : 0;
+        verticalScrollBar()->setSingleStep(1);
+        verticalScrollBar()->setPageStep(RowsShown());
+        verticalScrollBar()->setRange(0, std::max(0, rows - RowsShown()));
+        horizontalScrollBar()->setRange(0, 0);
+        QAbstractItemView::updateGeometries();
+    }
+    void scrollContentsBy(int, int dy) override { viewport()->scroll(0, dy * RowHeight()); }
+
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers) override
+    {
+        const int rows = model()->rowCount(rootIndex());
+        if (rows == 0)
+            return {};
+        const QModelIndex current = currentIndex();
+        const int row = current.isValid() ? current.row() : -1;
+        int next = row;
+        switch (action) {
+        case MoveUp:
+        case MovePrevious: next = row - 1; break;
+        case MoveDown:
+        case MoveNext: next = row + 1; break;
+        case MovePageUp: next = row - RowsShown() + 1; break;
+        case MovePageDown: next = row + RowsShown() - 1; break;
+        case MoveHome: next = 0; break;
+        case MoveEnd: next = rows - 1; break;
+        case MoveLeft:
+        case MoveRight: break;
+        }
+        return model()->index(std::clamp(next, 0, rows - 1), 0, rootIndex());
+    }
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override
+    {
+        const int rows = model()->rowCount(rootIndex());
+        const QRect r = rect.normalized();
+        const int first = std::max(0, TopRow() + r.top() / RowHeight());
+        const int last = std::min(rows - 1, TopRow() + r.bottom() / RowHeight());
+        QItemSelection selection;
+        if (first <= last)
+            selection.select(model()->index(first, 0, rootIndex()),
+                             model()->index(last, 0, rootIndex()));
+        selectionModel()->select(selection, command);
+    }
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override
+    {
+        QRegion region;
+        for (const QItemSelectionRange& range : selection)
+            if (range.isValid())
+                region += visualRect(range.topLeft()).united(visualRect(range.bottomRight()));
+        return region;
+    }
+
+    // The rows in sight, each drawn by the item delegate as the toolkit's list view draws it.
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(viewport());
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        const int rows = model()->rowCount(rootIndex());
+        const int first = TopRow() + std::max(0, event->rect().top()) / RowHeight();
+        const int last = std::min(rows - 1, TopRow() + event->rect().bottom() / RowHeight());
+        const QModelIndex current = currentIndex();
+        const bool focused = hasFocus() || viewport()->hasFocus();
+        const bool active = isActiveWindow();
+        for (int row = first; row <= last; ++row) {
+            const QModelIndex index = model()->index(row, 0, rootIndex());
+            QStyleOptionViewItem o = option;
+            o.rect = visualRect(index);
+            o.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Enabled);
+            const Qt::ItemFlags flags = model()->flags(index);
+            if (isEnabled() && (flags & Qt::ItemIsEnabled))
+                o.state |= QStyle::State_Enabled;
+            if (selectionModel()->isSelected(index))
+                o.state |= QStyle::State_Selected;
+            if (focused && index == current)
+                o.state |= QStyle::State_HasFocus;
+            o.palette.setCurrentColorGroup(!(o.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : active ? QPalette::Active
+                                                    : QPalette::Inactive);
+            itemDelegateForIndex(index)->paint(&painter, o, index);
+        }
     }
 
   private:
@@ -102,6 +228,8 @@ class LineList : public QListWidget {
         event.setChild(line.row());
         QAccessible::updateAccessibility(&event);
     }
+
+    const Integer* height_;
 };
 } // namespace
 
@@ -140,7 +268,7 @@ void TListBoxStrings::Cleared()
 }
 
 TListBox::TListBox(TComponent* AOwner)
-    : TControl(AOwner, new LineList, true), list_(static_cast<QListWidget*>(Widget()))
+    : TControl(AOwner, new LineList(&itemHeight_), true), list_(static_cast<QListWidget*>(Widget()))
 {
     SetColor(clWindow);
     SetBounds(0, 0, 121, 97);
