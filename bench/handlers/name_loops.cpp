@@ -4,9 +4,19 @@
 
 // name-loops: the counted loop's button pressed 20,000 times (100,000 lines). Each press is
 // timed; the time and memory per line are reported for each tenth of the run, so that a list
-// that grows faster than its lines shows.
+// that grows faster than its lines shows, with one press timed until the list has laid out every
+// line again.
 #include "handler_bench.h"
 #include "main.h"
+
+#include <QListView>
+
+// Whether the list box has given its last line a place.
+static bool LastLineLaidOut()
+{
+    const auto* view = static_cast<QListView*>(Frm_Main->Lst_Name->Widget());
+    return view->visualRect(view->model()->index(view->model()->rowCount() - 1, 0)).isValid();
+}
 
 int main(int argc, char** argv)
 {
@@ -29,6 +39,15 @@ int main(int argc, char** argv)
                        stepTotal / kStep, 100, note);
             perLine.push_back(stepTotal / kStep);
             stepTotal = 0;
+            // One more press, timed until the list has laid out all its lines again (the last
+            // one has its place, as the scroll bar and a click far down need).
+            bench::Row("name-loops", "  and until all " + std::to_string(lines + 5) + " laid out",
+                       bench::TimeMs([] {
+                           Frm_Main->Btn_For->Click();
+                           while (!LastLineLaidOut())
+                               QApplication::processEvents();
+                       }),
+                       100);
         }
     }
     const double growth = perLine.back() / perLine.front();
@@ -39,7 +58,8 @@ int main(int argc, char** argv)
         std::printf("name-loops: the time per line grows with the list (%.2f)\n", growth);
         ++bench::Failures();
     }
+    const std::string cleared = "clear " + std::to_string(Frm_Main->Lst_Name->Count()) + " lines";
     const double clear = bench::TimeMs([] { Frm_Main->Btn_Clear->Click(); });
-    bench::Row("name-loops", "clear 100,000 lines (Btn_Clear)", clear, 100);
+    bench::Row("name-loops", cleared + " (Btn_Clear)", clear, 100);
     return bench::Result();
 }

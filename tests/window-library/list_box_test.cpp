@@ -128,3 +128,45 @@ TEST_F(ListBox, ALineInsertedInSightMovesTheLinesBelowIt)
     const QImage after = view->viewport()->grab().toImage();
     EXPECT_NE(before.copy(0, row, before.width(), row), after.copy(0, row, after.width(), row));
 }
+
+TEST_F(ListBox, ALineWiderThanTheBoxIsCutAtTheLeftEdgeAndItsStartStaysInSight)
+{
+    Add(0, 2);
+    std::string wide;
+    for (int i = 0; i < 40; ++i)
+        wide += "كلمة ";
+    box->Items().Add(T(wide));
+    QApplication::processEvents();
+    // every row is as wide as the box, however long its text: nothing to scroll sideways
+    for (int line : {0, 3}) {
+        const QRect row = view->visualRect(view->model()->index(line, 0));
+        EXPECT_EQ(row, row.intersected(view->viewport()->rect()));
+    }
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+    // the wide line's first word is drawn at the right edge, like the short lines' first words
+    const QImage shot = view->viewport()->grab().toImage();
+    const QRect wideRow = view->visualRect(view->model()->index(3, 0));
+    const QColor base(shot.pixel(wideRow.right() - 1, wideRow.top()));
+    int ink = 0;
+    for (int x = wideRow.right() - 30; x < wideRow.right(); ++x)
+        for (int y = wideRow.top(); y <= wideRow.bottom(); ++y)
+            ink += QColor(shot.pixel(x, y)) != base;
+    EXPECT_GT(ink, 0);
+}
+
+// A handler fills a long list and selects a line far down in one go, with no event handled in
+// between: the line still comes into sight, and a click then hits the line drawn under it.
+TEST_F(ListBox, ALineSelectedAsTheListIsFilledComesIntoSight)
+{
+    for (int last : {500, 5000}) {
+        box->Clear();
+        for (int i = 0; i <= last; ++i)
+            box->Items().Add(T("سطر " + std::to_string(i)));
+        box->SetItemIndex(last - 10);
+        QApplication::processEvents();
+        EXPECT_TRUE(InSight(last - 10)) << last;
+        const QRect row = view->visualRect(view->model()->index(last - 9, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row.center());
+        EXPECT_EQ(box->ItemIndex(), last - 9) << last;
+    }
+}
