@@ -260,7 +260,7 @@ TEST(FormCompiler, ManyObjects)
         description += "  Pnl_" + n + ": TPanel  Left " + n + "\n    Btn_" + n +
                        ": TButton  Caption \"" + n + "\"\n      OnClick Click\n";
     }
-    // the compiled window of this size is many.form, built by the window-library test
+    // a compiled window of hundreds of objects is many.form, built by the window-library test
     const Result r = Compile(description);
     EXPECT_EQ(r.status, 0) << r.output;
 }

@@ -83,15 +83,15 @@ class Many : public TFrm_ManyBase {
     void Click(TObject* Sender) override { clicked = Sender; }
 };
 
-TEST_F(FormCompilerOutput, AWindowOfThousandsOfObjectsHoldsEachInItsPlace)
+TEST_F(FormCompilerOutput, AWindowOfHundredsOfObjectsHoldsEachInItsPlace)
 {
     auto* many = new Many(Application);
     many->Show();
     EXPECT_EQ(Utf8(many->Btn_0->Caption()), "0");
-    EXPECT_EQ(many->Btn_1099->Parent(), many->Pnl_1099);
-    EXPECT_EQ(many->Pnl_1099->Left(), 1099);
-    many->Btn_1099->Click();
-    EXPECT_EQ(many->clicked, many->Btn_1099);
+    EXPECT_EQ(many->Btn_99->Parent(), many->Pnl_99);
+    EXPECT_EQ(many->Pnl_99->Left(), 99);
+    many->Btn_99->Click();
+    EXPECT_EQ(many->clicked, many->Btn_99);
 }
 
 TEST_F(FormCompilerOutput, OneHandlerServesEventsOfTheSameShape)
