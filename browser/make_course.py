@@ -91,14 +91,11 @@ DEFINITION = re.compile(r"^[A-Za-z_][\w\s\*&<>:]*?\b(\w+)::(\w+)\s*\(")
 def lesson_files(folder):
     """Each window description with its code module's header and source."""
     names = sorted(os.listdir(folder))
-    forms = [n for n in names if n.endswith(".form")]
-    modules = [n for n in names if n.endswith((".h", ".cpp")) and not n.endswith("_test.cpp")
-               and n not in ("program.cpp", "windows.cpp")]
     ordered = []
-    for form in forms:
+    for form in (n for n in names if n.endswith(".form")):
         stem = form[:-len(".form")]
         ordered.append(form)
-        ordered += [m for m in (stem + ".h", stem + ".cpp") if m in modules]
+        ordered += [m for m in (stem + ".h", stem + ".cpp") if m in names]
     return ordered
 
 

@@ -15,12 +15,6 @@
 
 namespace {
 QAccessible::UpdateHandler previousHandler = nullptr;
-void MaskingHandler(QAccessibleEvent* event);
-
-void Forward(QAccessibleEvent* event)
-{
-    DeliverPast(event, previousHandler);
-}
 
 // Qt's edit box reports the characters typed, deleted or set in its text events, whatever its
 // echo mode: a hiding box's events go on with its mask in their place.
@@ -28,7 +22,7 @@ void MaskingHandler(QAccessibleEvent* event)
 {
     auto* edit = qobject_cast<QLineEdit*>(event->object());
     if (!edit || edit->echoMode() == QLineEdit::Normal) {
-        Forward(event);
+        DeliverPast(event, previousHandler);
         return;
     }
     switch (event->type()) {
@@ -36,14 +30,14 @@ void MaskingHandler(QAccessibleEvent* event)
         const auto* e = static_cast<QAccessibleTextInsertEvent*>(event);
         QAccessibleTextInsertEvent masked(edit, e->changePosition(),
                                           PasswordMask(edit, e->textInserted().size()));
-        Forward(&masked);
+        DeliverPast(&masked, previousHandler);
         break;
     }
     case QAccessible::TextRemoved: {
         const auto* e = static_cast<QAccessibleTextRemoveEvent*>(event);
         QAccessibleTextRemoveEvent masked(edit, e->changePosition(),
                                           PasswordMask(edit, e->textRemoved().size()));
-        Forward(&masked);
+        DeliverPast(&masked, previousHandler);
         break;
     }
     case QAccessible::TextUpdated: {
@@ -51,11 +45,11 @@ void MaskingHandler(QAccessibleEvent* event)
         QAccessibleTextUpdateEvent masked(edit, e->changePosition(),
                                           PasswordMask(edit, e->textRemoved().size()),
                                           PasswordMask(edit, e->textInserted().size()));
-        Forward(&masked);
+        DeliverPast(&masked, previousHandler);
         break;
     }
     default:
-        Forward(event);
+        DeliverPast(event, previousHandler);
     }
 }
 } // namespace
