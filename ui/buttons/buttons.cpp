@@ -2,14 +2,14 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/buttons.h"
+#include "ui/buttons/buttons.h"
 
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
 
-#include "ui/qtbridge.h"
+#include "ui/private/qtbridge.h"
 
 TBitBtn::TBitBtn(TComponent* AOwner) : TButton(AOwner) {}
 

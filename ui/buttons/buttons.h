@@ -5,8 +5,10 @@
 #pragma once
 // The bitmap button: a button with a picture beside its caption, drawn at the picture's own size
 // and cut by the button's edges.
-#include "ui/graphics.h"
-#include "ui/stdctrls.h"
+#include "ui/buttons/button.h"
+#include "ui/drawing/graphics.h"
+#include "ui/edits/edit.h"
+#include "ui/labels/label.h"
 
 class TBitBtn : public TButton {
   public:

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/checks.h"
+#include "ui/buttons/checks.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -10,8 +10,8 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "ui/groupframe.h"
-#include "ui/qtbridge.h"
+#include "ui/private/groupframe.h"
+#include "ui/private/qtbridge.h"
 
 namespace {
 // The whole control answers a click, not only its box and caption.

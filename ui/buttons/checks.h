@@ -7,8 +7,8 @@
 // Right to left, the box or circle stands at the right edge with the caption to its left.
 #include <vector>
 
-#include "ui/controls.h"
-#include "ui/strings.h"
+#include "ui/core/controls.h"
+#include "ui/core/strings.h"
 
 class QAbstractButton;
 class QButtonGroup;

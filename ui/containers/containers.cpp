@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/containers.h"
+#include "ui/containers/containers.h"
 
 #include <QAccessible>
 #include <QFrame>
@@ -10,9 +10,9 @@
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 
-#include "ui/announce.h"
-#include "ui/groupframe.h"
-#include "ui/qtbridge.h"
+#include "ui/core/announce.h"
+#include "ui/private/groupframe.h"
+#include "ui/private/qtbridge.h"
 
 namespace {
 // The row of a frame drawn in the rectangle where its top line stands: the style puts a titled

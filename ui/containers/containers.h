@@ -5,7 +5,7 @@
 #pragma once
 // Containers: panels and group boxes. Their children stand in their client area, counted from its
 // top-left corner, and take their direction, font and colour from them.
-#include "ui/controls.h"
+#include "ui/core/controls.h"
 
 class QFrame;
 class QGroupBox;

@@ -20,12 +20,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/controls.h"
-#include "ui/forms.h"
-#include "ui/password_box.h"
-#include "ui/update_chain.h"
-#include "ui/qtbridge.h"
-#include "ui/stdctrls.h"
+#include "ui/buttons/button.h"
+#include "ui/core/controls.h"
+#include "ui/core/forms.h"
+#include "ui/edits/edit.h"
+#include "ui/labels/label.h"
+#include "ui/private/accessibility.h"
+#include "ui/private/password_box.h"
+#include "ui/private/qtbridge.h"
+#include "ui/private/update_chain.h"
 
 namespace {
 // An edit box as a screen reader reads it. Qt's own answer for a line edit gives every offset an

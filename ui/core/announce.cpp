@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/announce.h"
+#include "ui/core/announce.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "ui/dispatch.h"
-#include "ui/qtbridge.h"
+#include "ui/core/dispatch.h"
+#include "ui/private/qtbridge.h"
 
 namespace {
 const char* kAnnouncer = "lessonAnnouncer";

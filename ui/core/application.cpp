@@ -4,10 +4,11 @@
 
 // The application object: it owns the windows, runs the event loop and ends it.
 #include <QApplication>
+#include <QStyleFactory>
 
-#include "ui/forms.h"
-
-void InstallAccessibleWindows();
+#include "ui/core/forms.h"
+#include "ui/private/accessibility.h"
+#include "ui/private/qtbridge.h"
 
 TApplication::TApplication() : TComponent(nullptr)
 {
@@ -56,4 +57,10 @@ void TApplication::DestroyForms()
     DestroyUnownedForms();
     DestroyComponents();
     mainForm_ = nullptr;
+}
+
+void UseLibraryLook()
+{
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setFont(ToQFont(TFont()));
 }

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/classes.h"
+#include "ui/core/classes.h"
 
 #include <algorithm>
 

@@ -6,9 +6,9 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
-#include "ui/dispatch.h"
-#include "ui/forms.h"
-#include "ui/formwidgets.h"
+#include "ui/core/dispatch.h"
+#include "ui/core/forms.h"
+#include "ui/private/formwidgets.h"
 
 void TForm::Close()
 {

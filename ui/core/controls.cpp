@@ -2,15 +2,15 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/controls.h"
+#include "ui/core/controls.h"
 
 #include <QCursor>
 #include <QWidget>
 #include <algorithm>
 
-#include "ui/dispatch.h"
-#include "ui/events.h"
-#include "ui/qtbridge.h"
+#include "ui/core/dispatch.h"
+#include "ui/private/events.h"
+#include "ui/private/qtbridge.h"
 
 void TFont::Changed()
 {

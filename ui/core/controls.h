@@ -7,8 +7,8 @@
 // Places and sizes are pixels at 96 dpi, measured from the parent's client area and never mirrored.
 #include <vector>
 
-#include "ui/classes.h"
-#include "ui/types.h"
+#include "ui/core/classes.h"
+#include "ui/core/types.h"
 
 class QWidget;
 class TControl;
@@ -168,6 +168,17 @@ class TControl : public TComponent {
     // Called before a key or a mouse press reaches the widget: what a handler wrote must be
     // there for the user's input to act on.
     virtual void BeforeInput() {}
+    // Hooks for the event router, which asks no control for its kind. Enter, typed while the
+    // control holds the focus and left by every key handler: true when the control takes it
+    // (a button presses itself); false leaves it to the widget.
+    virtual bool EnterKey() { return false; }
+    // Where a right click goes on when the control has no context menu of its own.
+    virtual TControl* ContextParent() const { return parent_; }
+    // True for a window that hears its controls' keys before they do (KeyPreview).
+    virtual bool PreviewsKeys() const { return false; }
+    // True when WIDGET is a free surface of the control, which a right or middle press does not
+    // hold: a window's client area.
+    virtual bool IsFreeSurface(const QWidget*) const { return false; }
 
   private:
     friend class TFont;

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/dispatch.h"
+#include "ui/core/dispatch.h"
 
 #include <algorithm>
 
@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "runtime/errors.h"
-#include "ui/announce.h"
-#include "ui/handler_report.h"
+#include "ui/core/announce.h"
+#include "ui/core/handler_report.h"
 
 namespace {
 TErrorReporter& Reporter()

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/events.h"
+#include "ui/private/events.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,12 +14,10 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "ui/controls.h"
-#include "ui/dispatch.h"
-#include "ui/forms.h"
-#include "ui/menus.h"
-#include "ui/qtbridge.h"
-#include "ui/stdctrls.h"
+#include "ui/core/controls.h"
+#include "ui/core/dispatch.h"
+#include "ui/menus/menus.h"
+#include "ui/private/qtbridge.h"
 
 namespace {
 const char* kControl = "lessonControl";
@@ -48,18 +46,6 @@ TShiftState ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
     if (buttons & Qt::MiddleButton)
         s.insert(ssMiddle);
     return s;
-}
-
-// Where a right click goes on when the control has no context menu: its parent, and for a child
-// window of a multiple-document window the main window, whose client holds it.
-TControl* ContextParent(TControl* c)
-{
-    if (c->Parent())
-        return c->Parent();
-    auto* form = dynamic_cast<TForm*>(c);
-    if (form && form->FormStyle() == fsMDIChild && Application && Application->MainForm() != form)
-        return Application->MainForm();
-    return nullptr;
 }
 
 TMouseButton ButtonOf(Qt::MouseButton b)
@@ -153,11 +139,12 @@ int CharacterCode(const QKeyEvent* key)
     return static_cast<unsigned char>(b[0]);
 }
 
-TForm* FormOf(TControl* c)
+// The window that holds the control (or the control itself, a window).
+TControl* WindowOf(TControl* c)
 {
-    while (c && c->Parent())
+    while (c->Parent())
         c = c->Parent();
-    return dynamic_cast<TForm*>(c);
+    return c;
 }
 } // namespace
 
@@ -212,10 +199,7 @@ class EventRouter : public QObject {
         case QEvent::MouseButtonPress:
             pressed_ = w;
             if (me->buttons() == me->button())
-                free_ = me->button() != Qt::LeftButton && dynamic_cast<TForm*>(c) &&
-                                w == c->ClientWidget()
-                            ? w
-                            : nullptr;
+                free_ = me->button() != Qt::LeftButton && c->IsFreeSurface(w) ? w : nullptr;
             if (c->OnMouseDown)
                 Dispatch([&] { c->OnMouseDown(c, button, shift, p.x(), p.y()); });
             if (alive && me->type() == QEvent::MouseButtonDblClick)
@@ -282,8 +266,8 @@ class EventRouter : public QObject {
         if (!c || (focus && focus != o && static_cast<QWidget*>(o)->isAncestorOf(focus)))
             return false;
         c->BeforeInput();
-        TForm* form = FormOf(c);
-        const bool preview = form && form != c && form->KeyPreview();
+        TControl* form = WindowOf(c);
+        const bool preview = form != c && form->PreviewsKeys();
         const TShiftState shift = ShiftOf(ke->modifiers(), Qt::NoButton);
         Word key = VirtualKey(ke);
         const bool down = ke->type() == QEvent::KeyPress;
@@ -308,13 +292,7 @@ class EventRouter : public QObject {
         if (c->OnKeyPress)
             Dispatch([&] { c->OnKeyPress(c, ch); });
         if (ch == static_cast<char>(code)) {
-            // Enter presses the focused button: while it holds the focus it is the default one.
-            auto* button = dynamic_cast<TButton*>(c);
-            if (code == 13 && button) {
-                button->Click();
-                return true;
-            }
-            return false;
+            return code == 13 && c->EnterKey();
         }
         if (ch != '\0')
             c->InsertTypedCharacter(ch);
@@ -326,7 +304,7 @@ class EventRouter : public QObject {
         TControl* c = ControlOf(o);
         // A control without a menu of its own opens its window's, as a right click does.
         while (c && !c->PopupMenu())
-            c = ContextParent(c);
+            c = c->ContextParent();
         if (!c)
             return false;
         // Opened by a key, the menu opens on its first item, which a screen reader then reads.

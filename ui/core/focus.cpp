@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "ui/events.h"
-#include "ui/forms.h"
-#include "ui/formwidgets.h"
+#include "ui/core/forms.h"
+#include "ui/private/events.h"
+#include "ui/private/formwidgets.h"
 
 namespace {
 // Controls in tab order: each parent's children by their Tab number, a container's own

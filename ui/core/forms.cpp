@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 // A window: its building, its settings, its menu bar and its client area's painting.
-#include "ui/forms.h"
+#include "ui/core/forms.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,15 +12,22 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "ui/dispatch.h"
-#include "ui/formwidgets.h"
-#include "ui/menus.h"
-#include "ui/qtbridge.h"
-
-// ui/accessibility.cpp: boxes take the caption of the label that describes them.
-void NameBoxesByLabels(TControl* window);
+#include "ui/core/dispatch.h"
+#include "ui/menus/menus.h"
+#include "ui/private/accessibility.h"
+#include "ui/private/formwidgets.h"
+#include "ui/private/qtbridge.h"
 
 TApplication* Application = nullptr;
+
+TControl* TForm::ContextParent() const
+{
+    if (Parent())
+        return Parent();
+    if (formStyle_ == fsMDIChild && Application && Application->MainForm() != this)
+        return Application->MainForm();
+    return nullptr;
+}
 
 TForm::TForm(TComponent* AOwner, FromDescription)
     : TControl(AOwner, new FormWidget(this), false), form_(static_cast<FormWidget*>(Widget())),

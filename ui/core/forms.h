@@ -7,8 +7,8 @@
 // its menu bar, when it has one, sits above the client, and its controls live in the client.
 #include <vector>
 
-#include "ui/canvas.h"
-#include "ui/controls.h"
+#include "ui/core/controls.h"
+#include "ui/drawing/canvas.h"
 
 class FormWidget;
 class ClientArea;
@@ -96,6 +96,11 @@ class TForm : public TControl {
     // Ends the building: scales, resolves inherited settings, menus and tab order. Every window
     // ends its building here, whether a description or a handler made it.
     void Loaded() override;
+    // A child window of a multiple-document window without a context menu opens its main
+    // window's, whose client holds it.
+    TControl* ContextParent() const override;
+    bool PreviewsKeys() const override { return keyPreview_; }
+    bool IsFreeSurface(const QWidget* widget) const override { return widget == ClientWidget(); }
 
   private:
     friend class FormWidget;
@@ -177,3 +182,7 @@ class TApplication : public TComponent {
 };
 
 extern TApplication* Application;
+
+// The look every program of the library shares, set once the toolkit runs and before the first
+// window: the Fusion style, and a control's default font for every widget.
+void UseLibraryLook();

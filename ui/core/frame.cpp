@@ -12,10 +12,10 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "ui/dispatch.h"
-#include "ui/forms.h"
-#include "ui/formwidgets.h"
-#include "ui/screen_fit.h"
+#include "ui/core/dispatch.h"
+#include "ui/core/forms.h"
+#include "ui/private/formwidgets.h"
+#include "ui/private/screen_fit.h"
 
 ClientArea::ClientArea(TForm* form, QWidget* frame) : QWidget(frame), surface(this), form_(form)
 {

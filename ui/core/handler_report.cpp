@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/handler_report.h"
+#include "ui/core/handler_report.h"
 
 #include <cerrno>
 #include <chrono>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/qtbridge.h"
+#include "ui/private/qtbridge.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "runtime/cp1256.h"
-#include "ui/graphics.h"
+#include "ui/drawing/graphics.h"
 
 QString ToQString(const Text& text)
 {

@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/screen_fit.h"
+#include "ui/private/screen_fit.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
 
-#include "ui/qtbridge.h"
+#include "ui/private/qtbridge.h"
 
 namespace {
 // The start of a span of length `size` moved into [from, from + room); a span longer than the

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/strings.h"
+#include "ui/core/strings.h"
 
 #include "runtime/convert.h"
 

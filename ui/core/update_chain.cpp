@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/update_chain.h"
+#include "ui/private/update_chain.h"
 
 void DeliverPast(QAccessibleEvent* event, QAccessible::UpdateHandler previous)
 {

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/dialogs.h"
+#include "ui/dialogs/dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,10 +31,10 @@
 #include <cmath>
 #include <memory>
 
-#include "ui/forms.h"
-#include "ui/one_line.h"
-#include "ui/picture_image.h"
-#include "ui/qtbridge.h"
+#include "ui/core/forms.h"
+#include "ui/private/one_line.h"
+#include "ui/private/picture_image.h"
+#include "ui/private/qtbridge.h"
 
 namespace {
 constexpr char16_t kLeftToRightMark = 0x200E;

@@ -6,9 +6,9 @@
 // Modal boxes and the common dialogs. Boxes are titled with the application title unless they
 // name a title of their own; every dialog returns once it is closed.
 #include "runtime/types.h"
-#include "ui/classes.h"
-#include "ui/controls.h"
-#include "ui/types.h"
+#include "ui/core/classes.h"
+#include "ui/core/controls.h"
+#include "ui/core/types.h"
 
 // The plain message box: the text and one OK button, no icon; returns once it is closed.
 void ShowMessage(const Text& message);

@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/canvas.h"
+#include "ui/drawing/canvas.h"
 
 #include <algorithm>
 
-#include "ui/qtbridge.h"
-#include "ui/surface.h"
+#include "ui/private/qtbridge.h"
+#include "ui/private/surface.h"
 
 void CanvasSurface::Fit()
 {

@@ -6,8 +6,8 @@
 // Pens, brushes and the canvas that draws on a window's surface.
 #include <functional>
 
-#include "ui/controls.h"
-#include "ui/types.h"
+#include "ui/core/controls.h"
+#include "ui/core/types.h"
 
 class CanvasSurface;
 

@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/imagelist.h"
+#include "ui/drawing/imagelist.h"
 
 #include <QImage>
 
-#include "ui/qtbridge.h"
+#include "ui/private/qtbridge.h"
 
 struct TImageList::Images {
     std::vector<QImage> list;

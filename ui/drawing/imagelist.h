@@ -6,8 +6,8 @@
 // An image list: pictures of one size that menus, combo boxes and list views draw by index.
 #include <vector>
 
-#include "ui/classes.h"
-#include "ui/graphics.h"
+#include "ui/core/classes.h"
+#include "ui/drawing/graphics.h"
 
 class QImage;
 

@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/images.h"
+#include "ui/drawing/images.h"
 
 #include <QAccessible>
 #include <QPainter>
 #include <QWidget>
 
-#include "ui/picture_image.h"
+#include "ui/private/picture_image.h"
 
 namespace {
 class ImageWidget : public QWidget {

@@ -5,8 +5,8 @@
 #pragma once
 // The picture box: shows a picture at its own size from its top-left corner, cut at its edges, or
 // stretched over the whole box. It never takes the focus.
-#include "ui/controls.h"
-#include "ui/picture.h"
+#include "ui/core/controls.h"
+#include "ui/drawing/picture.h"
 
 class TImage : public TControl {
   public:

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/picture.h"
+#include "ui/drawing/picture.h"
 
 #include <cerrno>
 #include <cstring>
@@ -15,7 +15,7 @@
 #include "runtime/cp1256.h"
 #include "runtime/file_errors.h"
 #include "runtime/textops.h"
-#include "ui/picture_image.h"
+#include "ui/private/picture_image.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "runtime/types.h"
-#include "ui/graphics.h"
+#include "ui/drawing/graphics.h"
 
 struct TGraphic;
 

@@ -2,14 +2,14 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/shapes.h"
+#include "ui/drawing/shapes.h"
 
 #include <QAccessible>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
 
-#include "ui/qtbridge.h"
+#include "ui/private/qtbridge.h"
 
 namespace {
 class ShapeWidget : public QWidget {

@@ -5,8 +5,8 @@
 #pragma once
 // The shape: a rectangle, square, rounded one, ellipse or circle drawn in its box with a pen and
 // filled with a brush. Squares and circles are the largest that fit the box, centred in it.
-#include "ui/canvas.h"
-#include "ui/controls.h"
+#include "ui/core/controls.h"
+#include "ui/drawing/canvas.h"
 
 enum TShapeType { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
 

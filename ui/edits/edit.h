@@ -3,34 +3,15 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// The standard controls: buttons, edit boxes and labels.
+// The edit box: one line of text the user types and a handler reads or writes, which can hide what
+// it holds as a password box does. It holds one line only, never a second.
 #include <optional>
 
-#include "ui/controls.h"
-#include "ui/dispatch.h"
+#include "ui/core/controls.h"
+#include "ui/core/dispatch.h"
 
-class QPushButton;
 class QLineEdit;
 class QObject;
-class QLabel;
-
-class TButton : public TControl {
-  public:
-    explicit TButton(TComponent* AOwner);
-    const Text& Caption() const { return caption_; }
-    void SetCaption(const Text& v);
-    // Presses the button as a click of the mouse would.
-    void Click();
-    Text AccessibleCaption() const override { return caption_; }
-
-  protected:
-    bool ClicksOnRelease() const override { return false; }
-    QPushButton* Button() const { return button_; }
-
-  private:
-    QPushButton* button_;
-    Text caption_;
-};
 
 class TEdit : public TControl, private TParkedWrite {
   public:
@@ -95,47 +76,4 @@ class TEdit : public TControl, private TParkedWrite {
     mutable bool showingPending_ = false;
     bool autoSelect_ = true;
     ::Text passwordChar_;
-};
-
-class TLabel : public TControl {
-  public:
-    explicit TLabel(TComponent* AOwner);
-    const Text& Caption() const { return caption_; }
-    void SetCaption(const Text& v);
-    bool AutoSize() const { return autoSize_; }
-    void SetAutoSize(bool v);
-    void SetAlignment(TAlignment v);
-    void SetTransparent(bool v);
-    void SetWordWrap(bool v);
-    Text AccessibleCaption() const override { return caption_; }
-    void Loaded() override;
-    // The control the label describes: a screen reader names that control by the caption.
-    TControl* FocusControl() const { return focusControl_; }
-    void SetFocusControl(TControl* v);
-    // The control this label names to a screen reader, by its FocusControl or by its place.
-    TControl* NamedControl() const { return named_; }
-    void NameControl(TControl* control);
-
-  protected:
-    void ApplyBiDiMode() override;
-    void ApplyFont() override;
-    void ApplyColor() override;
-
-  private:
-    void FitToCaption();
-    void FitStoredWidth(Integer stored);
-    void ApplyAlignment();
-
-    TControl* focusControl_ = nullptr;
-    TControl* named_ = nullptr;
-
-    QLabel* label_;
-    ::Text caption_;
-    bool autoSize_ = true;
-    bool transparent_ = false;
-    TAlignment alignment_ = taLeftJustify;
-    // The caption came with the description, and with it its width in the label's own face.
-    bool describedCaption_ = false;
-    // How much smaller than its stored size the face that stands in for a missing one is drawn.
-    double shrink_ = 1.0;
 };

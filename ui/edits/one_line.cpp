@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/one_line.h"
+#include "ui/private/one_line.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/password_box.h"
-#include "ui/update_chain.h"
+#include "ui/private/password_box.h"
+#include "ui/private/update_chain.h"
 
 #include <QAccessible>
 #include <QLineEdit>

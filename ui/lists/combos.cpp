@@ -2,16 +2,16 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/combos.h"
+#include "ui/lists/combos.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPixmap>
 
-#include "ui/imagelist.h"
-#include "ui/one_line.h"
-#include "ui/qtbridge.h"
+#include "ui/drawing/imagelist.h"
+#include "ui/private/one_line.h"
+#include "ui/private/qtbridge.h"
 
 namespace {
 // The role that holds an item's picture number in the list's model.

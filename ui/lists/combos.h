@@ -7,8 +7,8 @@
 // TComboBoxEx draws a picture of an image list before each item.
 #include <vector>
 
-#include "ui/controls.h"
-#include "ui/strings.h"
+#include "ui/core/controls.h"
+#include "ui/core/strings.h"
 
 class OneLine;
 class QString;

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/lists.h"
+#include "ui/lists/lists.h"
 
 #include <QAccessible>
 #include <QListWidget>
@@ -12,8 +12,8 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
-#include "ui/announce.h"
-#include "ui/qtbridge.h"
+#include "ui/core/announce.h"
+#include "ui/private/qtbridge.h"
 
 namespace {
 // Every line of a list box has the same height, its ItemHeight scaled to the screen.

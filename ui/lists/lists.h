@@ -8,8 +8,8 @@
 // selected line, or many (MultiSelect); a sorted box keeps its lines in alphabetical order.
 #include <vector>
 
-#include "ui/controls.h"
-#include "ui/strings.h"
+#include "ui/core/controls.h"
+#include "ui/core/strings.h"
 
 class QListWidget;
 class TListBox;

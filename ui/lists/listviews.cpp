@@ -2,15 +2,15 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/listviews.h"
+#include "ui/lists/listviews.h"
 
 #include <QListWidget>
 #include <QPixmap>
 
 #include "runtime/convert.h"
-#include "ui/imagelist.h"
-#include "ui/qtbridge.h"
-#include "ui/strings.h"
+#include "ui/core/strings.h"
+#include "ui/drawing/imagelist.h"
+#include "ui/private/qtbridge.h"
 
 // ---- TListItem
 

@@ -7,7 +7,7 @@
 // picture), small icons (caption to the right), a list in columns, or a report of one row each.
 #include <vector>
 
-#include "ui/controls.h"
+#include "ui/core/controls.h"
 
 class QListWidget;
 class TImageList;

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/menus.h"
+#include "ui/menus/menus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,10 +16,10 @@
 #include <QStyleOption>
 #include <algorithm>
 
-#include "ui/controls.h"
-#include "ui/dispatch.h"
-#include "ui/imagelist.h"
-#include "ui/qtbridge.h"
+#include "ui/core/controls.h"
+#include "ui/core/dispatch.h"
+#include "ui/drawing/imagelist.h"
+#include "ui/private/qtbridge.h"
 
 namespace {
 // The style lays a right-to-left menu's rows out mirrored (the submenu arrows and the shortcuts

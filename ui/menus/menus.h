@@ -7,9 +7,9 @@
 // opens on a right click over the control or window that names it.
 #include <vector>
 
-#include "ui/classes.h"
-#include "ui/graphics.h"
-#include "ui/types.h"
+#include "ui/core/classes.h"
+#include "ui/core/types.h"
+#include "ui/drawing/graphics.h"
 
 class QAction;
 class QMenu;

@@ -5,6 +5,8 @@
 #pragma once
 // The router that turns every Qt event of a control's widget into the control's typed events.
 // Only ui/ sources include this header.
+#include "ui/private/inside.h"
+
 class QObject;
 class QWidget;
 class TControl;

@@ -5,6 +5,8 @@
 #pragma once
 // The widgets of a window: the frame (the top-level widget, or the widget inside a child window of
 // a multiple-document window) and the client area below its menu bar. Only ui/ sources include it.
+#include "ui/private/inside.h"
+
 #include <QMargins>
 #include <QPoint>
 #include <QSize>
@@ -14,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/surface.h"
+#include "ui/private/surface.h"
 
 class QMenuBar;
 class TForm;

@@ -4,6 +4,8 @@
 
 #pragma once
 // What keeps a line break out of a one-line edit field (an edit box's, a combo box's).
+#include "ui/private/inside.h"
+
 #include <QValidator>
 #include <functional>
 

@@ -4,6 +4,8 @@
 
 #pragma once
 // What the library does for an edit box that hides what it holds (a PasswordChar).
+#include "ui/private/inside.h"
+
 #include <QString>
 
 #include "runtime/types.h"

@@ -4,11 +4,13 @@
 
 #pragma once
 // The window library's side of TPicture: the decoded image to draw, and pictures made from images.
+#include "ui/private/inside.h"
+
 #include <QImage>
 #include <memory>
 #include <string>
 
-#include "ui/picture.h"
+#include "ui/drawing/picture.h"
 
 struct TGraphic {
     TGraphicKind kind = TGraphicKind::None;

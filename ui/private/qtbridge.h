@@ -5,12 +5,14 @@
 #pragma once
 // The edge between our Windows-1256 texts, colours and fonts and Qt's. Only ui/ sources and
 // tests include this header; lesson code never sees a Qt type.
+#include "ui/private/inside.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPalette>
 #include <QString>
 
-#include "ui/controls.h"
+#include "ui/core/controls.h"
 
 // A character of code 0 ends what a control shows.
 QString ToQString(const Text& text);

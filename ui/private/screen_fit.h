@@ -4,6 +4,8 @@
 
 #pragma once
 // Keeping a window on the screen.
+#include "ui/private/inside.h"
+
 #include <QRect>
 
 // The outer rectangle of a window moved the least so that it lies inside the work area; one

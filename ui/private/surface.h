@@ -5,6 +5,8 @@
 #pragma once
 // The drawing surface of a window: an image over the window's colour that the client area shows.
 // What a handler draws stays until the window is repainted. Only ui/ sources include this header.
+#include "ui/private/inside.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPointer>

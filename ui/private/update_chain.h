@@ -5,6 +5,8 @@
 #pragma once
 // The library's filters of accessibility events form one chain: each filter hands an event on to
 // the one installed before it, and the last hands it to the desktop's accessibility bridge.
+#include "ui/private/inside.h"
+
 #include <QAccessible>
 
 // Hands EVENT to PREVIOUS, the handler installed before the caller, or, when there was none, to

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/progress.h"
+#include "ui/ranges/progress.h"
 
 #include <QProgressBar>
 #include <QStyleOptionProgressBar>

@@ -5,7 +5,7 @@
 #pragma once
 // The progress bar: a position between Min and Max, shown as a filled part of the bar. A step never
 // carries the position past either end, so a loop that steps up to the maximum always ends there.
-#include "ui/controls.h"
+#include "ui/core/controls.h"
 
 class QProgressBar;
 

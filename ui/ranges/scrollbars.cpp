@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/scrollbars.h"
+#include "ui/ranges/scrollbars.h"
 
 #include <QScrollBar>
 #include <algorithm>

@@ -7,7 +7,7 @@
 // the thumb. A horizontal bar that reads right to left runs mirrored: the minimum has the thumb at
 // the right end, and the arrows and the track move the value the other way. A vertical bar never
 // mirrors.
-#include "ui/controls.h"
+#include "ui/core/controls.h"
 
 class QScrollBar;
 

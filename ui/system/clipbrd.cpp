@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/clipbrd.h"
+#include "ui/system/clipbrd.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include "ui/qtbridge.h"
+#include "ui/private/qtbridge.h"
 
 Text TClipboard::AsText() const
 {

@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/components.h"
+#include "ui/system/components.h"
 
 #include <QPointer>
 #include <QTimer>
 
-#include "ui/dispatch.h"
+#include "ui/core/dispatch.h"
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), timer_(new QTimer)
 {

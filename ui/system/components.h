@@ -4,8 +4,8 @@
 
 #pragma once
 // The timer: a component with no place on the window that ticks through the event loop.
-#include "ui/classes.h"
-#include "ui/types.h"
+#include "ui/core/classes.h"
+#include "ui/core/types.h"
 
 class QTimer;
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/screen.h"
+#include "ui/system/screen.h"
 
 #include <QCursor>
 #include <QImage>
@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "runtime/textops.h"
-#include "ui/qtbridge.h"
+#include "ui/private/qtbridge.h"
 
 struct TModule {
     std::map<Text, std::unique_ptr<TCursorData>> cursors; // by the name in upper case

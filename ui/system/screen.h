@@ -7,8 +7,8 @@
 // the standard cursors; a program enters its own under positive numbers.
 #include <map>
 
-#include "ui/graphics.h"
-#include "ui/types.h"
+#include "ui/core/types.h"
+#include "ui/drawing/graphics.h"
 
 // A program module, and its own: where LoadCursor looks for cursor resources.
 struct TModule;
