@@ -18,7 +18,7 @@
 #include "fixture.h"
 #include "shell/testing/lesson_test.h"
 #include "structures.h"
-#include "ui/buttons/buttons.h"
+#include "ui/buttons/bitmap_button.h"
 #include "ui/containers/containers.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/drawing/imagelist.h"

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/buttons/buttons.h"
+#include "ui/buttons/bitmap_button.h"
 
 #include <QIcon>
 #include <QImage>

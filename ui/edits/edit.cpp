@@ -21,7 +21,7 @@
 #include "ui/private/one_line.h"
 #include "ui/private/password_box.h"
 #include "ui/private/qtbridge.h"
-#include "ui/system/clipbrd.h"
+#include "ui/system/clipboard.h"
 
 namespace {
 // An edit box that keeps every text in the line box of its Latin face. Qt centres a line by the

@@ -10,8 +10,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "ui/buttons/bitmap_button.h"
 #include "ui/buttons/button.h"
-#include "ui/buttons/buttons.h"
 #include "ui/buttons/checks.h"
 #include "ui/containers/containers.h"
 #include "ui/core/forms.h"
@@ -28,7 +28,7 @@
 #include "ui/menus/menus.h"
 #include "ui/ranges/progress.h"
 #include "ui/ranges/scrollbars.h"
-#include "ui/system/components.h"
+#include "ui/system/timer.h"
 
 // The handlers below name their parameters as the registry does and use none of them.
 #pragma GCC diagnostic ignored "-Wunused-parameter"

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/system/clipbrd.h"
+#include "ui/system/clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/system/components.h"
+#include "ui/system/timer.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -12,7 +12,7 @@
 
 #include "main.h"
 #include "shell/testing/lesson_test.h"
-#include "ui/system/clipbrd.h"
+#include "ui/system/clipboard.h"
 #include "ui/system/screen.h"
 
 // The window is active, as a started program's is, so that its boxes take the focus.
