@@ -34,9 +34,8 @@ TEST_F(KeyRouter, TheWindowHearsKeysFirstOnlyWithKeyPreview)
         bool preview;
         bool windowTakes;
         std::vector<std::string> heard;
-    } cases[] = {{false, false, {"box"}},
-                 {true, false, {"window", "box"}},
-                 {true, true, {"window"}}};
+    } cases[] = {
+        {false, false, {"box"}}, {true, false, {"window", "box"}}, {true, true, {"window"}}};
     for (const Case& c : cases) {
         std::vector<std::string> heard;
         form->SetKeyPreview(c.preview);
