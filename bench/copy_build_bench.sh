@@ -35,7 +35,7 @@ maximum() { printf '%s\n' "$@" | sort -g | tail -n 1; }
 first_build() {
   cmake -S "$1" -B "$1/build" -DCMAKE_PREFIX_PATH="$prefix" && cmake --build "$1/build"
 }
-failed=0
+failed=0 worst_first=0 worst_change=0
 printf '%-18s %8s %8s %8s %8s   (s, %s rounds; %s)\n' lesson first max change max "$rounds" \
   "goals: first $first_goal, change $change_goal"
 for lesson in "${lessons[@]}"; do
@@ -54,9 +54,12 @@ for lesson in "${lessons[@]}"; do
   first=$(median "${firsts[@]}") first_max=$(maximum "${firsts[@]}")
   change=$(median "${changes[@]}") change_max=$(maximum "${changes[@]}")
   printf '%-18s %8.2f %8.2f %8.2f %8.2f\n' "$lesson" "$first" "$first_max" "$change" "$change_max"
+  worst_first=$(maximum "$worst_first" "$first_max") worst_change=$(maximum "$worst_change" "$change_max")
   if (($(echo "$first_max > $first_goal || $change_max > $change_goal" | bc))); then
     echo "copy_build_bench: $lesson misses its goal" >&2
     failed=1
   fi
 done
+printf 'every copy: first build at most %.2f s (goal %s), a one-line change at most %.2f s (goal %s)\n' \
+  "$worst_first" "$first_goal" "$worst_change" "$change_goal"
 exit "$failed"
