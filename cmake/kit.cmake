@@ -12,7 +12,7 @@ set(LESSONS_KIT_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/lesson-suite)
 set(LESSONS_KIT_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/LessonSuite)
 
 # The libraries name the top of the source tree as their headers' folder; installed, that is
-# include/lesson-suite, where the headers keep their spelling ("ui/forms.h").
+# include/lesson-suite, where the headers keep their spelling ("ui/core/forms.h").
 foreach(library IN LISTS LESSONS_KIT_LIBRARIES)
   get_target_property(folders ${library} INTERFACE_INCLUDE_DIRECTORIES)
   set(mapped)
