@@ -5,6 +5,7 @@
 #include "lesson_run.h"
 
 #include <QProcessEnvironment>
+#include <csignal>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <cstring>
@@ -14,9 +15,10 @@
 
 LessonRun::LessonRun(QObject* parent) : QObject(parent)
 {
-    connect(&process_, &QProcess::finished, this, [this](int code) {
+    connect(&process_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
         Read();
         emit Finished(code);
+        emit Ended(HowItEnded(code, status, stopped_));
     });
 }
 
@@ -26,8 +28,11 @@ LessonRun::~LessonRun()
         close(socket_);
 }
 
-bool LessonRun::Start(const QString& program, const QStringList& arguments)
+bool LessonRun::Start(const QString& program, const QStringList& arguments, const QString& folder)
 {
+    stopped_ = false;
+    if (!folder.isEmpty())
+        process_.setWorkingDirectory(folder);
     int ends[2];
     // Datagrams: a report arrives whole or not at all.
     if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) {
@@ -71,4 +76,38 @@ void LessonRun::Read()
         }
         return;
     }
+}
+
+void LessonRun::Stop()
+{
+    if (process_.state() == QProcess::NotRunning)
+        return;
+    stopped_ = true;
+    process_.terminate();
+    // A program that does not answer is killed; one that has ended is left alone.
+    QTimer::singleShot(2000, this, [this] {
+        if (process_.state() != QProcess::NotRunning)
+            process_.kill();
+    });
+}
+
+QString LessonRun::HowItEnded(int exitCode, QProcess::ExitStatus status, bool stopped)
+{
+    if (stopped)
+        return tr("stopped");
+    if (status == QProcess::NormalExit)
+        return exitCode == 0 ? tr("ended normally") : tr("exit code %1").arg(exitCode);
+    // After a crash the code is the signal's number.
+    QString signal;
+    switch (exitCode) {
+    case SIGSEGV: signal = tr("segmentation fault"); break;
+    case SIGABRT: signal = tr("aborted"); break;
+    case SIGFPE: signal = tr("arithmetic error"); break;
+    case SIGILL: signal = tr("illegal instruction"); break;
+    case SIGBUS: signal = tr("bus error"); break;
+    case SIGKILL: signal = tr("killed"); break;
+    case SIGTERM: signal = tr("terminated"); break;
+    default: signal = tr("signal %1").arg(exitCode);
+    }
+    return tr("crashed: %1").arg(signal);
 }

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
+#include "build_messages.h"
+
+#include <QRegularExpression>
+
+bool BuildOutput::Add(const QString& line)
+{
+    // g++ and formc: FILE:LINE[:COLUMN]: KIND: TEXT
+    static const QRegularExpression located(
+        "^(.+?):(\\d+):(?:(\\d+):)? (fatal error|error|warning|note): (.*)$");
+    // cmake: "CMake Error at FILE:LINE (COMMAND):", its text on the indented lines that follow
+    static const QRegularExpression cmake(
+        "^CMake (Error|Warning)(?: \\(dev\\))?(?: at (.+?):(\\d+) \\((\\w+)\\))?:? ?(.*)$");
+    // the linker and others: PROGRAM: error: TEXT, or a file of its own without a line
+    static const QRegularExpression plain("^([^\\s:][^:]*): (fatal error|error|warning): (.*)$");
+    static const QRegularExpression ninja("^\\[(\\d+)/(\\d+)\\] ");
+    static const QRegularExpression make("^\\[ *(\\d+)%\\] ");
+
+    QRegularExpressionMatch m;
+    if ((m = ninja.match(line)).hasMatch() || (m = make.match(line)).hasMatch()) {
+        done_ = m.captured(1).toInt();
+        total_ = m.lastCapturedIndex() == 2 ? m.captured(2).toInt() : 100;
+        continuing_ = false;
+        return false;
+    }
+    if ((m = located.match(line)).hasMatch()) {
+        const QString kind = m.captured(4) == "fatal error" ? "error" : m.captured(4);
+        messages_.append({kind, m.captured(1), m.captured(2).toInt(), m.captured(3).toInt(),
+                          m.captured(5), {}});
+        continuing_ = true;
+        return true;
+    }
+    if ((m = cmake.match(line)).hasMatch()) {
+        const QString kind = m.captured(1).toLower();
+        QString text = m.captured(5).trimmed();
+        if (text.isEmpty() && !m.captured(4).isEmpty())
+            text = m.captured(4);
+        messages_.append({kind, m.captured(2), m.captured(3).toInt(), 0, text, {}});
+        continuing_ = true;
+        return true;
+    }
+    if ((m = plain.match(line)).hasMatch()) {
+        const QString kind = m.captured(2) == "fatal error" ? "error" : m.captured(2);
+        messages_.append({kind, {}, 0, 0, m.captured(1) + ": " + m.captured(3), {}});
+        continuing_ = true;
+        return true;
+    }
+    // The code quoted under a message, its caret and fix-it lines, and cmake's text, are indented.
+    if (continuing_ && !messages_.isEmpty() && (line.startsWith(' ') || line.startsWith('\t'))) {
+        messages_.last().more << line;
+        return true;
+    }
+    continuing_ = false;
+    return false;
+}
