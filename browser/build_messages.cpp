@@ -35,10 +35,8 @@ bool BuildOutput::Add(const QString& line)
     }
     if ((m = cmake.match(line)).hasMatch()) {
         const QString kind = m.captured(1).toLower();
-        QString text = m.captured(5).trimmed();
-        if (text.isEmpty() && !m.captured(4).isEmpty())
-            text = m.captured(4);
-        messages_.append({kind, m.captured(2), m.captured(3).toInt(), 0, text, {}});
+        // "at FILE:LINE (COMMAND):" has its text on the next line
+        messages_.append({kind, m.captured(2), m.captured(3).toInt(), 0, m.captured(5).trimmed(), {}});
         continuing_ = true;
         return true;
     }
@@ -50,7 +48,11 @@ bool BuildOutput::Add(const QString& line)
     }
     // The code quoted under a message, its caret and fix-it lines, and cmake's text, are indented.
     if (continuing_ && !messages_.isEmpty() && (line.startsWith(' ') || line.startsWith('\t'))) {
-        messages_.last().more << line;
+        BuildMessage& last = messages_.last();
+        if (last.text.isEmpty())
+            last.text = line.trimmed();
+        else
+            last.more << line;
         return true;
     }
     continuing_ = false;

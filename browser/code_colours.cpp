@@ -10,6 +10,8 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextBlock>
+#include <algorithm>
 
 namespace {
 // The style's formats by token type, read once.
@@ -117,93 +119,111 @@ void CodeColours::Description(const QString& text)
 
 void CodeColours::Cpp(const QString& text)
 {
-    int i = 0;
+    // Read as Pygments reads C++: at the top level ("root") a head with a name and its
+    // parameters names a function; any other token begins a statement, which ; or { ends; a
+    // function's body nests with its braces. The block's state carries these across lines.
+    enum Mode { kRoot = 0, kStatement = 1, kHead = 2 };
+    const int state = std::max(0, previousBlockState());
+    bool inComment = state & 1;
+    int mode = (state >> 1) & 3;
+    int depth = state >> 3;
+    const auto keep = [&] { setCurrentBlockState(int(inComment) | mode << 1 | depth << 3); };
     const int n = text.size();
-    setCurrentBlockState(0);
-    if (previousBlockState() == kInComment) {
+    int i = 0;
+    if (inComment) {
         const int end = text.indexOf("*/");
-        const int stop = end < 0 ? n : end + 2;
-        Colour(0, stop, "Comment.Multiline");
-        if (end < 0) {
-            setCurrentBlockState(kInComment);
-            return;
-        }
-        i = stop;
+        i = end < 0 ? n : end + 2;
+        Colour(0, i, "Comment.Multiline");
+        inComment = end < 0;
     }
     // A line that begins with # is the preprocessor's: its file name is coloured as a remark.
     static const QRegularExpression preproc("^(\\s*)(#\\s*\\w*)(\\s*)(\"[^\"]*\"|<[^>]*>)?(.*)$");
-    if (i == 0) {
-        const QRegularExpressionMatch m = preproc.match(text);
-        if (m.hasMatch()) {
-            Colour(m.capturedStart(2), m.capturedLength(2), "Comment.Preproc");
-            if (m.capturedLength(4))
-                Colour(m.capturedStart(4), m.capturedLength(4), "Comment.PreprocFile");
-            else if (m.capturedLength(5) && !m.captured(5).trimmed().startsWith("//"))
-                Colour(m.capturedStart(3), m.capturedLength(3) + m.capturedLength(5),
-                       "Comment.Preproc");
-            if (m.captured(5).trimmed().startsWith("//"))
-                Colour(m.capturedStart(5), m.capturedLength(5), "Comment.Single");
-            return;
-        }
+    if (const QRegularExpressionMatch m = preproc.match(text); i == 0 && m.hasMatch()) {
+        Colour(m.capturedStart(2), m.capturedLength(2), "Comment.Preproc");
+        if (m.capturedLength(4))
+            Colour(m.capturedStart(4), m.capturedLength(4), "Comment.PreprocFile");
+        const QString rest = m.captured(5).trimmed();
+        if (rest.startsWith("//"))
+            Colour(m.capturedStart(5), m.capturedLength(5),
+                   m.capturedLength(4) ? "Comment.Single" : "Comment.Preproc");
+        else if (!rest.isEmpty())
+            Colour(m.capturedStart(3), m.capturedLength(3) + m.capturedLength(5),
+                   m.capturedLength(4) ? "Comment.Single" : "Comment.Preproc");
+        keep();
+        return;
     }
-    // A definition at the start of a line: its name (with its class) is a function's.
-    static const QRegularExpression definition(
-        "^(?:[A-Za-z_][\\w:<>]*[\\s*&]+)+(~?[A-Za-z_]\\w*(?:::~?[A-Za-z_]\\w*)*)\\s*\\(");
-    int functionAt = -1, functionLength = 0;
-    if (i == 0) {
-        const QRegularExpressionMatch m = definition.match(text);
-        if (m.hasMatch() && !kKeywords.contains(m.captured(1)) &&
-            !text.left(m.capturedStart(1)).contains(QRegularExpression("\\b(return|new|else)\\b"))) {
-            functionAt = m.capturedStart(1);
-            functionLength = m.capturedLength(1);
-        }
-    }
+    // A function's head: its type, its name, its parameters, then { or ; perhaps lines below.
+    static const QRegularExpression head(
+        "[\\w$:]+[&*\\s]+([\\w$:]*[A-Za-z_$][\\w$:]*)\\s*\\([^;\"')]*?\\)[^;{/\"']*[;{]");
+    QString ahead = text;
+    for (QTextBlock b = currentBlock().next(); b.isValid() && ahead.size() < 2000; b = b.next())
+        ahead += '\n' + b.text();
     static const QRegularExpression number(
-        "^(0[xX][0-9a-fA-F']+|(\\d[\\d']*)?\\.\\d+([eE][+-]?\\d+)?|\\d[\\d']*(\\.\\d*)?([eE][+-]?\\d+)?)"
-        "[fFlLuU]*");
-    static const QRegularExpression word("^[A-Za-z_]\\w*");
-    static const QRegularExpression escape("^\\\\(x[0-9a-fA-F]+|[0-7]{1,3}|.)");
+        "(0[xX][0-9a-fA-F']+|(\\d[\\d']*)?\\.\\d+([eE][+-]?\\d+)?|\\d[\\d']*(\\.\\d*)?([eE][+-]?\\d+)?)"
+        "[fFlLuUzZ]*");
+    static const QRegularExpression word("[A-Za-z_$][\\w$]*");
+    static const QRegularExpression escape("\\\\([\\\\abfnrtv\"']|x[a-fA-F0-9]{2,4}|u[a-fA-F0-9]{4}|"
+                                           "U[a-fA-F0-9]{8}|[0-7]{1,3})");
+    const auto at = [&](const QRegularExpression& re, const QString& in, int from) {
+        return re.match(in, from, QRegularExpression::NormalMatch,
+                        QRegularExpression::AnchorAtOffsetMatchOption);
+    };
     QString previousWord;
     bool caseLabel = false;
+    int functionAt = -1, functionLength = 0;
+    // a token of the top level that is neither keyword nor type begins a statement
+    const auto token = [&] {
+        if (depth == 0 && mode == kRoot)
+            mode = kStatement;
+    };
     while (i < n) {
         const QChar c = text[i];
+        if (c.isSpace()) {
+            ++i;
+            continue;
+        }
+        if (text.mid(i, 2) == "//") {
+            Colour(i, n - i, "Comment.Single");
+            break;
+        }
+        if (text.mid(i, 2) == "/*") {
+            const int end = text.indexOf("*/", i + 2);
+            const int stop = end < 0 ? n : end + 2;
+            Colour(i, stop - i, "Comment.Multiline");
+            inComment = end < 0;
+            i = stop;
+            continue;
+        }
         if (i == functionAt) {
             Colour(i, functionLength, "Name.Function");
             i += functionLength;
             previousWord.clear();
             continue;
         }
-        if (text.mid(i, 2) == "//") {
-            Colour(i, n - i, "Comment.Single");
-            return;
-        }
-        if (text.mid(i, 2) == "/*") {
-            const int end = text.indexOf("*/", i + 2);
-            const int stop = end < 0 ? n : end + 2;
-            Colour(i, stop - i, "Comment.Multiline");
-            if (end < 0)
-                setCurrentBlockState(kInComment);
-            i = stop;
-            continue;
+        if (depth == 0 && mode == kRoot && (c.isLetter() || c == '_' || c == ':')) {
+            if (const QRegularExpressionMatch m = at(head, ahead, i);
+                m.hasMatch() && !kKeywords.contains(m.captured(1).section("::", -1)) &&
+                m.capturedStart(1) < n) {
+                functionAt = m.capturedStart(1);
+                functionLength = std::min<int>(m.capturedLength(1), n - functionAt);
+                mode = kHead;
+            }
         }
         if (c == '"' || c == '\'') {
-            // A literal, its escapes in their own colour; an unclosed one ends with the line.
-            const char* kind = c == '"' ? "Literal.String" : "Literal.String.Char";
-            Colour(i, 1, kind);
+            // A string, its escapes in their own colour (a character is one colour, escape and
+            // all); an unclosed one ends with the line.
+            token();
+            const bool string = c == '"';
+            const char* kind = string ? "Literal.String" : "Literal.String.Char";
             int j = i + 1;
             while (j < n && text[j] != c) {
-                if (text[j] == '\\') {
-                    const QRegularExpressionMatch e =
-                        escape.match(text, j, QRegularExpression::NormalMatch,
-                                     QRegularExpression::AnchorAtOffsetMatchOption);
-                    const int len = e.hasMatch() ? e.capturedLength() : 1;
-                    Colour(j, len, "Literal.String.Escape");
-                    j += len;
-                    continue;
-                }
-                Colour(j, 1, kind);
-                ++j;
+                const QRegularExpressionMatch e = text[j] == '\\' ? at(escape, text, j)
+                                                                  : QRegularExpressionMatch();
+                const int len = e.hasMatch() ? e.capturedLength() : 1;
+                Colour(j, len, e.hasMatch() && string ? "Literal.String.Escape" : kind);
+                j += len;
             }
+            Colour(i, 1, kind);
             if (j < n)
                 Colour(j++, 1, kind);
             i = j;
@@ -211,20 +231,18 @@ void CodeColours::Cpp(const QString& text)
             continue;
         }
         if (c.isDigit() || (c == '.' && i + 1 < n && text[i + 1].isDigit())) {
-            const QRegularExpressionMatch m = number.match(
-                text, i, QRegularExpression::NormalMatch,
-                QRegularExpression::AnchorAtOffsetMatchOption);
+            token();
+            const QRegularExpressionMatch m = at(number, text, i);
             const int len = m.hasMatch() ? m.capturedLength() : 1;
             Colour(i, len, "Literal.Number");
             i += len;
             continue;
         }
-        if (c.isLetter() || c == '_') {
-            const QRegularExpressionMatch m = word.match(
-                text, i, QRegularExpression::NormalMatch,
-                QRegularExpression::AnchorAtOffsetMatchOption);
+        if (c.isLetter() || c == '_' || c == '$') {
+            const QRegularExpressionMatch m = at(word, text, i);
             const QString w = m.hasMatch() ? m.captured() : QString(c);
             const int len = w.size();
+            const bool keyword = kKeywords.contains(w) || kReserved.contains(w) || IsType(w);
             if (previousWord == "class" || previousWord == "struct")
                 Colour(i, len, "Name.Class");
             else if (previousWord == "namespace")
@@ -239,21 +257,35 @@ void CodeColours::Cpp(const QString& text)
                 Colour(i, len, "Keyword.Type");
             else if (kKeywords.contains(w))
                 Colour(i, len, "Keyword");
+            if (!keyword)
+                token();
             if (w == "case")
                 caseLabel = true;
             previousWord = w;
             i += len;
             continue;
         }
+        previousWord.clear();
         if (QStringLiteral("~!%^&*+=|?:<>/-").contains(c)) {
             // the colon that ends a case label is punctuation
             if (c == ':' && caseLabel && text.mid(i, 2) != "::" && (i == 0 || text[i - 1] != ':'))
                 caseLabel = false;
             else
                 Colour(i, 1, "Operator");
+            token();
+        } else if (depth > 0) {
+            depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+        } else if (mode == kHead) {
+            if (c == '{')
+                depth = 1;
+            if (c == '{' || c == ';')
+                mode = kRoot;
+        } else if (c == '{' || c == ';') {
+            mode = kRoot;
+        } else {
+            token();
         }
-        if (!c.isSpace())
-            previousWord.clear();
         ++i;
     }
+    keep();
 }
