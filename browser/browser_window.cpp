@@ -186,6 +186,7 @@ BrowserWindow::BrowserWindow(bool arabic, QWidget* parent)
     codeAndBuild->addWidget(buildPane_);
     codeAndBuild->setStretchFactor(0, 3);
     codeAndBuild->setStretchFactor(1, 1);
+    codeAndBuild->setSizes({560, 170});
     auto* codeSplit = new QSplitter(Qt::Horizontal);
     codeSplit->addWidget(codeAndBuild);
     codeSplit->addWidget(eventsPane);
@@ -729,8 +730,9 @@ void BrowserWindow::Printed(const QString& line)
         where += ":" + QString::number(m.column);
     const QString kind = m.kind == "error" ? tr("error") : m.kind == "warning" ? tr("warning")
                                                                                 : tr("note");
-    const QString text = QChar(0x2066) + (where.isEmpty() ? QString() : where + ": ") + kind +
-                         ": " + m.text + QChar(0x2069);
+    // the kind in the window's language, the compiler's own words kept left to right
+    const QString text = tr("%1: %2").arg(
+        kind, QChar(0x2066) + (where.isEmpty() ? QString() : where + ": ") + m.text + QChar(0x2069));
     QListWidgetItem* item = output_.Messages().size() > before ? new QListWidgetItem(messages_)
                                                                : messages_->item(messages_->count() - 1);
     if (!item)
@@ -772,10 +774,12 @@ void BrowserWindow::Built(bool ok, bool stopped)
         return;
     }
     if (stopped) {
+        progress_->setValue(0);
         statusBar()->showMessage(tr("The build was stopped"));
         return;
     }
-    statusBar()->showMessage(tr("The build failed: %n error(s)", nullptr, errors));
+    progress_->setValue(0);
+    statusBar()->showMessage(tr("The build failed; errors: %1").arg(errors));
     buildPane_->setCurrentWidget(errors > 0 ? static_cast<QWidget*>(messages_) : details_);
     // the first error, ready to open
     for (int i = 0; i < messages_->count(); ++i)
