@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -50,10 +51,12 @@ struct Problem {
 
 // One value read, in the order the script reads them.
 struct Reading {
-    std::size_t group = 0;
-    std::string object; // an instance name, or "" for a message box
+    enum Kind { kNamed, kBox, kWindows, kCount, kEnd };
+    Kind kind = kNamed;
+    std::string object; // the instance name read or counted
     std::string value;
     bool missing = false; // the message box did not open
+    std::size_t group = 0;
 };
 
 // Values of states, written in the reader's language only when printed.
@@ -209,11 +212,27 @@ class Session {
                 Alive("at " + group_);
                 const Reading* want =
                     expected && out.size() < expected->size() ? &(*expected)[out.size()] : nullptr;
-                if (s.action == "read" || s.action == "box") {
-                    Reading r = s.action == "read" ? ReadNamed(s.args[0], want)
-                                                   : ReadBox(want != nullptr);
-                    r.group = g;
-                    out.push_back(r);
+                const auto read = [&]() -> std::optional<Reading> {
+                    if (s.action == "read")
+                        return ReadNamed(s.args[0], want);
+                    if (s.action == "box")
+                        return ReadBox(want != nullptr);
+                    if (s.action == "windows")
+                        return Settled(Reading::kWindows, "", want, [&] { return Windows(); });
+                    if (s.action == "count")
+                        return Settled(Reading::kCount, s.args[0], want,
+                                       [&] { return Count(s.args[0]); });
+                    if (s.action == "end")
+                        return Ended();
+                    return std::nullopt;
+                };
+                if (std::optional<Reading> r = read()) {
+                    r->group = g;
+                    if (!expected)
+                        std::fprintf(stderr, "lesson-replay: %s: %s: %s\n", who_.c_str(),
+                                     r->object.empty() ? "-" : r->object.c_str(),
+                                     r->missing ? "(none)" : r->value.c_str());
+                    out.push_back(*r);
                 } else {
                     Act(s);
                 }
@@ -254,13 +273,14 @@ class Session {
         return r;
     }
 
-    Ref FindMenuItem(const std::string& caption)
+    // A menu item, radio button or list item by its caption.
+    Ref FindItem(const std::string& caption)
     {
         Ref item;
         const auto found = [&] {
             Alive("at " + group_);
             for (const Ref& c : atspi_->Descendants(app_))
-                if (atspi_->Role(c) == kMenuItem &&
+                if (std::set<unsigned>{kMenuItem, kRadioButton, kListItem}.count(atspi_->Role(c)) &&
                     atspi_->Property(c, "Name") == QString::fromStdString(caption)) {
                     item = c;
                     return true;
@@ -268,7 +288,7 @@ class Session {
             return false;
         };
         if (!WaitFor(found, 3000))
-            throw Problem{who_ + " has no menu item " + caption + " (at " + group_ + ")"};
+            throw Problem{who_ + " has no item " + caption + " to choose (at " + group_ + ")"};
         return item;
     }
 
@@ -282,7 +302,7 @@ class Session {
                               ")"};
             ClickOnScreen(d_, e.x + e.width / 2, e.y + e.height / 2, a == "click" ? 1 : 3);
         } else if (a == "press" || a == "choose") {
-            const Ref r = a == "press" ? Find(s.args[0]) : FindMenuItem(s.args[0]);
+            const Ref r = a == "press" ? Find(s.args[0]) : FindItem(s.args[0]);
             if (!atspi_->DoAction(r))
                 throw Problem{who_ + "'s " + s.args[0] + " cannot be pressed (at " + group_ + ")"};
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -340,22 +360,64 @@ class Session {
 
     // The lesson's value once it holds still; the copy's once it shows the lesson's, or what it
     // shows after two seconds.
-    Reading ReadNamed(const std::string& name, const Reading* want)
+    template <class F>
+    Reading Settled(Reading::Kind kind, const std::string& object, const Reading* want, F value)
     {
-        const Ref r = Find(name);
-        std::string value = Value(r);
+        std::string v = value();
         if (want) {
-            WaitFor([&] { return (value = Value(r)) == want->value; }, 2000);
+            WaitFor([&] { return (v = value()) == want->value; }, 2000);
         } else {
             for (int i = 0; i < 20; ++i) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(150));
-                const std::string again = Value(r);
-                if (again == value)
+                const std::string again = value();
+                if (again == v)
                     break;
-                value = again;
+                v = again;
             }
         }
-        return {0, name, value, false};
+        Reading r;
+        r.kind = kind, r.object = object, r.value = v;
+        return r;
+    }
+
+    Reading ReadNamed(const std::string& name, const Reading* want)
+    {
+        const Ref r = Find(name);
+        return Settled(Reading::kNamed, name, want, [&] { return Value(r); });
+    }
+
+    // The captions of the windows on the screen, in the order the program made them.
+    std::string Windows()
+    {
+        std::string out;
+        for (const Ref& w : atspi_->Children(app_))
+            if (atspi_->Has(w, kShowing))
+                out += (out.empty() ? "" : "\n") + atspi_->Property(w, "Name").toStdString();
+        return out;
+    }
+
+    std::string Count(const std::string& name)
+    {
+        int n = 0;
+        for (const Ref& c : atspi_->Descendants(app_))
+            n += atspi_->Property(c, "Description") == QString::fromStdString(name) &&
+                 atspi_->Has(c, kShowing);
+        return std::to_string(n);
+    }
+
+    // Whether the program ends by itself within five seconds, and how.
+    Reading Ended()
+    {
+        int status = 0;
+        Reading r;
+        r.kind = Reading::kEnd;
+        if (WaitFor([&] { return waitpid(p_.program, &status, WNOHANG) == p_.program; }, 5000)) {
+            p_.program = 0;
+            r.value = EndedHow(status);
+        } else {
+            r.value = "runs on";
+        }
+        return r;
     }
 
     // A message box of the program: its text, then Return answers it.
@@ -374,9 +436,11 @@ class Session {
             return false;
         };
         if (!WaitFor(opened, 5000)) {
-            if (copy)
-                return {0, "", "", true};
-            throw Problem{who_ + " opened no message box (at " + group_ + ")"};
+            if (!copy)
+                throw Problem{who_ + " opened no message box (at " + group_ + ")"};
+            Reading none;
+            none.kind = Reading::kBox, none.missing = true;
+            return none;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         std::string text;
@@ -391,7 +455,9 @@ class Session {
         if (!WaitFor(closed, 5000))
             throw Problem{who_ + "'s message box stayed open after Return (at " + group_ + ")"};
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        return {0, "", text, false};
+        Reading r;
+        r.kind = Reading::kBox, r.value = text;
+        return r;
     }
 
     std::string who_, group_;
@@ -452,15 +518,30 @@ std::string Shown(const Reading& r, bool arabic)
     return s;
 }
 
+// What the sentence names: the control, or what else was read.
+std::string Object(const Reading& r, bool arabic)
+{
+    switch (r.kind) {
+    case Reading::kBox:
+        return arabic ? "الرسالة" : "the message box";
+    case Reading::kWindows:
+        return arabic ? "النوافذ المفتوحة" : "the open windows";
+    case Reading::kCount:
+        return (arabic ? "عدد " : "the number of ") + r.object;
+    case Reading::kEnd:
+        return arabic ? "البرنامج" : "the program";
+    case Reading::kNamed:
+        break;
+    }
+    return r.object;
+}
+
 std::string Sentence(const StepGroup& g, const Reading& lesson, const Reading& mine, bool arabic)
 {
-    if (arabic) {
-        const std::string object = lesson.object.empty() ? "الرسالة" : lesson.object;
-        return "بعد " + g.arabic + "، يعرض " + object + " " + Shown(mine, true) +
+    if (arabic)
+        return "بعد " + g.arabic + "، يعرض " + Object(lesson, true) + " " + Shown(mine, true) +
                "، ويعرض الدرس " + Shown(lesson, true);
-    }
-    const std::string object = lesson.object.empty() ? "the message box" : lesson.object;
-    return "after " + g.label + ", " + object + " shows " + Shown(mine, false) +
+    return "after " + g.label + ", " + Object(lesson, false) + " shows " + Shown(mine, false) +
            ", the lesson shows " + Shown(lesson, false);
 }
 

@@ -22,6 +22,7 @@ std::string Trim(const std::string& s)
 const std::map<std::string, int> kArity = {
     {"click", 1}, {"rightclick", 1}, {"press", 1}, {"choose", -1}, {"set", 2},
     {"selectall", 0}, {"type", -1}, {"key", 1}, {"wait", 1}, {"read", 1}, {"box", 0},
+    {"windows", 0}, {"count", 1}, {"end", 0},
 };
 } // namespace
 
@@ -74,10 +75,16 @@ std::vector<StepGroup> ParseSteps(const std::string& text, const std::string& fi
         }
         if (groups.empty())
             throw BadScript(where() + "an action before the first step label");
+        if (!groups.back().steps.empty() && groups.back().steps.back().action == "end")
+            throw BadScript(where() + "an action after the program's end");
         groups.back().steps.push_back(step);
     }
     if (groups.empty())
         throw BadScript(file + ": no steps");
+    for (std::size_t g = 0; g + 1 < groups.size(); ++g)
+        if (!groups[g].steps.empty() && groups[g].steps.back().action == "end")
+            throw BadScript(file + ":" + std::to_string(groups[g].steps.back().line) +
+                            ": steps after the program's end");
     return groups;
 }
 

@@ -10,7 +10,7 @@
 //   click NAME                    the control whose instance name is NAME, with the left button
 //   rightclick NAME               the same with the right button
 //   press NAME                    the control's own action through the accessibility bus
-//   choose TEXT                   the menu item with that caption
+//   choose TEXT                   the menu item, radio button or list item with that caption
 //   set NAME VALUE                a scroll bar's value
 //   selectall                     Ctrl+A
 //   type TEXT                     TEXT (printable ASCII, the rest of the line as it stands)
@@ -18,6 +18,9 @@
 //   wait MS                       a pause, for a timer's work
 //   read NAME                     the control's text, value, state or items: compared
 //   box                           a message box opens: its text is compared, Return answers it
+//   windows                       the captions of the program's open windows: compared
+//   count NAME                    how many objects have the instance name NAME: compared
+//   end                           the program ends by itself (the last action): compared
 #include <stdexcept>
 #include <string>
 #include <vector>
