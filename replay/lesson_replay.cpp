@@ -62,6 +62,8 @@ struct Reading {
 // Values of states, written in the reader's language only when printed.
 const std::string kTicked = "\x01ticked", kNotTicked = "\x01not ticked";
 
+std::string Shown(const struct Reading& r, bool arabic);
+
 // ---- the watchdog: a program that hangs is killed, and so is everything started for it ----
 
 std::atomic<long long> gDeadline{0}; // steady-clock milliseconds; 0: none
@@ -209,7 +211,8 @@ class Session {
             group_ = groups[g].label;
             std::fprintf(stderr, "lesson-replay: %s: %s\n", who_.c_str(), group_.c_str());
             for (const Step& s : groups[g].steps) {
-                Alive("at " + group_);
+                if (s.action != "end") // the program may be ending already
+                    Alive("at " + group_);
                 const Reading* want =
                     expected && out.size() < expected->size() ? &(*expected)[out.size()] : nullptr;
                 const auto read = [&]() -> std::optional<Reading> {
@@ -231,7 +234,7 @@ class Session {
                     if (!expected)
                         std::fprintf(stderr, "lesson-replay: %s: %s: %s\n", who_.c_str(),
                                      r->object.empty() ? "-" : r->object.c_str(),
-                                     r->missing ? "(none)" : r->value.c_str());
+                                     Shown(*r, false).c_str());
                     out.push_back(*r);
                 } else {
                     Act(s);
@@ -256,54 +259,85 @@ class Session {
         }
     }
 
+    // The object with that instance name, one on the screen before one that is not (a window
+    // that was closed may still be known to the bus).
     Ref Find(const std::string& name)
     {
+        const QString description = QString::fromStdString(name);
         const auto cached = found_.find(name);
         if (cached != found_.end() &&
-            atspi_->Property(cached->second, "Description") == QString::fromStdString(name))
+            atspi_->Property(cached->second, "Description") == description &&
+            atspi_->Has(cached->second, kShowing))
             return cached->second;
-        Ref r;
-        if (!WaitFor([&] {
-                Alive("at " + group_);
-                return atspi_->FindDescribed(app_, QString::fromStdString(name), r);
-            },
-                     3000))
+        Ref hidden, shown;
+        const auto look = [&] {
+            Alive("at " + group_);
+            for (const Ref& c : atspi_->Descendants(app_))
+                if (atspi_->Property(c, "Description") == description) {
+                    if (atspi_->Has(c, kShowing)) {
+                        shown = c;
+                        return true;
+                    }
+                    hidden = c;
+                }
+            return false;
+        };
+        if (WaitFor(look, 3000)) {
+            found_[name] = shown;
+            return shown;
+        }
+        if (hidden.service.isEmpty())
             throw Problem{who_ + " has no object named " + name + " (at " + group_ + ")"};
-        found_[name] = r;
-        return r;
+        return hidden;
     }
 
-    // A menu item, radio button or list item by its caption.
+    // A menu item, radio button or list item by its caption, one on the screen before one that
+    // is not.
     Ref FindItem(const std::string& caption)
     {
+        const QString name = QString::fromStdString(caption);
         Ref item;
+        bool any = false;
         const auto found = [&] {
             Alive("at " + group_);
             for (const Ref& c : atspi_->Descendants(app_))
                 if (std::set<unsigned>{kMenuItem, kRadioButton, kListItem}.count(atspi_->Role(c)) &&
-                    atspi_->Property(c, "Name") == QString::fromStdString(caption)) {
-                    item = c;
-                    return true;
+                    atspi_->Property(c, "Name") == name) {
+                    item = c, any = true;
+                    if (atspi_->Has(c, kShowing))
+                        return true;
                 }
             return false;
         };
-        if (!WaitFor(found, 3000))
+        if (!WaitFor(found, 3000) && !any)
             throw Problem{who_ + " has no item " + caption + " to choose (at " + group_ + ")"};
         return item;
+    }
+
+    // A click in the middle of the object, as the user's; an object off the screen is pressed
+    // through the bus.
+    void ClickOn(const Ref& r, const std::string& what, unsigned button = 1)
+    {
+        const Extents e = atspi_->OnScreen(r);
+        if (e.width > 0 && e.height > 0 && atspi_->Has(r, kShowing)) {
+            ClickOnScreen(d_, e.x + e.width / 2, e.y + e.height / 2, button);
+            return;
+        }
+        if (button != 1 || !atspi_->DoAction(r))
+            throw Problem{who_ + "'s " + what + " is not on the screen (at " + group_ + ")"};
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
     }
 
     void Act(const Step& s)
     {
         const std::string& a = s.action;
         if (a == "click" || a == "rightclick") {
-            const Extents e = atspi_->OnScreen(Find(s.args[0]));
-            if (e.width <= 0 || e.height <= 0)
-                throw Problem{who_ + "'s " + s.args[0] + " is not on the screen (at " + group_ +
-                              ")"};
-            ClickOnScreen(d_, e.x + e.width / 2, e.y + e.height / 2, a == "click" ? 1 : 3);
-        } else if (a == "press" || a == "choose") {
-            const Ref r = a == "press" ? Find(s.args[0]) : FindItem(s.args[0]);
-            if (!atspi_->DoAction(r))
+            ClickOn(Find(s.args[0]), s.args[0], a == "click" ? 1 : 3);
+        } else if (a == "choose") {
+            ClickOn(FindItem(s.args[0]), s.args[0]);
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        } else if (a == "press") {
+            if (!atspi_->DoAction(Find(s.args[0])))
                 throw Problem{who_ + "'s " + s.args[0] + " cannot be pressed (at " + group_ + ")"};
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
         } else if (a == "set") {
