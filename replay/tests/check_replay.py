@@ -6,23 +6,27 @@
 
 """Runs lesson-replay and checks what it did.
 
-check_replay.py [--code N] [--stdout TEXT] [--stderr TEXT] [--ended PIDFILE] -- COMMAND...
+check_replay.py [--code N] [--stdout TEXT] [--stderr TEXT] [--none-runs PROGRAM] -- COMMAND...
 
 --code: its exit code; --stdout: all it printed there (one line, or nothing for ""); --stderr:
-a text its messages hold; --ended: the process whose id the file holds no longer runs.
+a text its messages hold; --none-runs: no process of that program runs afterwards.
 """
 import os
 import subprocess
 import sys
 
 
-def running(pid):
-    """Whether the process runs: one that was killed may wait as a zombie for its reaper."""
-    try:
-        with open(f"/proc/{pid}/stat") as f:
-            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
-    except FileNotFoundError:
-        return False
+def runs(program):
+    """The processes of the program that run; one that was killed may wait as a zombie for its
+    reaper, and a zombie has no program file."""
+    found = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            if os.readlink(f"/proc/{pid}/exe") == os.path.realpath(program):
+                found.append(int(pid))
+        except OSError:
+            pass
+    return found
 
 
 def main():
@@ -30,8 +34,6 @@ def main():
     split = args.index("--")
     options, command = args[:split], args[split + 1:]
     want = dict(zip(options[::2], options[1::2]))
-    if "--ended" in want and os.path.exists(want["--ended"]):
-        os.remove(want["--ended"])
     run = subprocess.run(command, capture_output=True, text=True, timeout=110)
     faults = []
     if "--code" in want and run.returncode != int(want["--code"]):
@@ -42,15 +44,10 @@ def main():
             faults.append(f"stdout {run.stdout!r}, not {expected!r}")
     if "--stderr" in want and want["--stderr"] not in run.stderr:
         faults.append(f"stderr does not say {want['--stderr']!r}")
-    if "--ended" in want:
-        try:
-            with open(want["--ended"]) as f:
-                pid = int(f.read())
-        except (FileNotFoundError, ValueError):
-            faults.append("the hung program never started")
-        else:
-            if running(pid):
-                faults.append(f"the hung program {pid} still runs")
+    if "--none-runs" in want:
+        left = runs(want["--none-runs"])
+        if left:
+            faults.append(f"{want['--none-runs']} still runs: {left}")
     sys.stderr.write(run.stderr)
     sys.stdout.write(run.stdout)
     for fault in faults:
