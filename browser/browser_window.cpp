@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -32,6 +33,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <csignal>
+#include <unistd.h>
 
 #include "code_view.h"
 #include "copy_build.h"
@@ -155,13 +158,16 @@ BrowserWindow::BrowserWindow(bool arabic, QWidget* parent)
     stop_->setToolTip(tr("Stops the build, or your program"));
     again_ = new QPushButton(tr("Start again"));
     again_->setToolTip(tr("Makes a fresh copy of the lesson; this one stays as it is"));
+    compare_ = new QPushButton(tr("Compare with the lesson"));
+    compare_->setToolTip(tr("Plays the lesson's steps against the lesson and against your "
+                            "program, and lists where they differ"));
     progress_ = new QProgressBar;
     progress_->setRange(0, 100);
     progress_->setAccessibleName(tr("Build progress"));
     progress_->setMaximumWidth(200);
     copyLayout->addWidget(copyTitle_, 1);
     copyLayout->addWidget(progress_);
-    for (QPushButton* b : {save_, buildRun_, stop_, again_})
+    for (QPushButton* b : {save_, buildRun_, stop_, compare_, again_})
         copyLayout->addWidget(b);
     // Below it: the build's messages, each opening its line, and all it printed.
     messages_ = new QListWidget;
@@ -176,6 +182,10 @@ BrowserWindow::BrowserWindow(bool arabic, QWidget* parent)
     buildPane_ = new QTabWidget;
     buildPane_->addTab(messages_, tr("Messages"));
     buildPane_->addTab(details_, tr("Details"));
+    comparison_ = new QListWidget;
+    comparison_->setAccessibleName(tr("Comparison with the lesson"));
+    comparison_->setWordWrap(true);
+    buildPane_->addTab(comparison_, tr("Comparison"));
     auto* codeAndBuild = new QSplitter(Qt::Vertical);
     auto* codeColumn = new QWidget;
     auto* codeColumnLayout = new QVBoxLayout(codeColumn);
@@ -242,6 +252,7 @@ BrowserWindow::BrowserWindow(bool arabic, QWidget* parent)
     connect(buildRun_, &QPushButton::clicked, this, &BrowserWindow::BuildAndRun);
     connect(stop_, &QPushButton::clicked, this, &BrowserWindow::StopOwn);
     connect(again_, &QPushButton::clicked, this, &BrowserWindow::StartAgain);
+    connect(compare_, &QPushButton::clicked, this, &BrowserWindow::Compare);
     connect(messages_, &QListWidget::itemActivated, this, &BrowserWindow::OpenMessage);
     connect(copies_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         OpenCopy(item->data(kFolderRole).toString());
@@ -587,13 +598,16 @@ void BrowserWindow::UpdateCopyControls()
     const bool copy = !copy_.isEmpty();
     const bool building = build_->Running();
     const bool running = own_ && own_->Running();
+    const bool comparing = comparing_ != nullptr;
     copyBar_->setVisible(copy);
     buildPane_->setVisible(copy);
     copyTitle_->setText(copy ? tr("Your copy: %1").arg(QFileInfo(copy_).fileName()) : QString());
     copyTitle_->setToolTip(copy_);
     for (QWidget* w : std::initializer_list<QWidget*>{save_, buildRun_, again_})
-        w->setEnabled(copy && !building);
-    stop_->setEnabled(building || running);
+        w->setEnabled(copy && !building && !comparing);
+    compare_->setEnabled(copy && !building && !comparing &&
+                         QFileInfo(copy_ + "/build/" + lessons_[current_].name).isExecutable());
+    stop_->setEnabled(building || running || comparing);
     saveAction_->setEnabled(save_->isEnabled());
     buildAction_->setEnabled(buildRun_->isEnabled());
     againAction_->setEnabled(again_->isEnabled());
@@ -693,7 +707,7 @@ void BrowserWindow::closeEvent(QCloseEvent* e)
 
 void BrowserWindow::BuildAndRun()
 {
-    if (copy_.isEmpty() || build_->Running() || !Save())
+    if (copy_.isEmpty() || build_->Running() || comparing_ || !Save())
         return;
     // The program is built anew: the one running ends first.
     if (own_ && own_->Running())
@@ -819,8 +833,94 @@ void BrowserWindow::StopOwn()
 {
     if (build_->Running())
         build_->Stop();
+    else if (comparing_) {
+        const pid_t group = static_cast<pid_t>(comparing_->processId());
+        ::kill(-group, SIGTERM);
+        // one that does not end is killed, desktops and all
+        QTimer::singleShot(2000, comparing_, [group] { ::kill(-group, SIGKILL); });
+    }
     else if (own_)
         own_->Stop();
+}
+
+namespace {
+// The first of the places that holds the file.
+QString FirstOf(const QStringList& places)
+{
+    for (const QString& p : places)
+        if (QFileInfo(p).isFile())
+            return QDir::cleanPath(p);
+    return {};
+}
+} // namespace
+
+void BrowserWindow::Compare()
+{
+    if (copy_.isEmpty() || comparing_ || build_->Running())
+        return;
+    const QString name = lessons_[current_].name;
+    const QString bin = QCoreApplication::applicationDirPath();
+    const QString programs = bin + "/" + LESSONS_PROGRAMS_FROM_BIN;
+    const QString tool = FirstOf({programs + "/lesson-replay", bin + "/lesson-replay"});
+    const QString original = FirstOf({programs + "/" + name, bin + "/" + name});
+    const QString steps = LessonSources(name) + "/try.steps";
+    comparison_->clear();
+    buildPane_->setCurrentWidget(comparison_);
+    if (tool.isEmpty() || original.isEmpty() || !QFileInfo(steps).isFile()) {
+        comparison_->addItem(tr("The comparison is not installed"));
+        return;
+    }
+    QStringList arguments = {arabic_ ? "--arabic" : "--english", "--mine-dir", copy_};
+    if (const QString samples = LessonSamples(name); !samples.isEmpty())
+        arguments << "--original-dir" << samples;
+    arguments << steps << original << copy_ + "/build/" + name;
+    comparing_ = new QProcess(this);
+    compareReason_.clear();
+    // A group of its own, so that a stop reaches the desktops it starts too.
+    comparing_->setChildProcessModifier([] { setpgid(0, 0); });
+    connect(comparing_, &QProcess::readyReadStandardOutput, this, [this] {
+        while (comparing_->canReadLine())
+            comparison_->addItem(QString::fromUtf8(comparing_->readLine()).trimmed());
+    });
+    connect(comparing_, &QProcess::readyReadStandardError, this, [this] {
+        comparing_->setReadChannel(QProcess::StandardError);
+        while (comparing_->canReadLine()) {
+            const QString line = QString::fromUtf8(comparing_->readLine()).trimmed();
+            details_->appendPlainText(line);
+            compareReason_ = line.section("lesson-replay: ", 1);
+        }
+        comparing_->setReadChannel(QProcess::StandardOutput);
+    });
+    connect(comparing_, &QProcess::finished, this,
+            [this](int code, QProcess::ExitStatus status) {
+                Compared(status == QProcess::NormalExit ? code : 2);
+            });
+    connect(comparing_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart) {
+            compareReason_ = comparing_->errorString();
+            Compared(2);
+        }
+    });
+    comparing_->start(tool, arguments);
+    statusBar()->showMessage(tr("Comparing your copy with the lesson…"));
+    UpdateCopyControls();
+}
+
+void BrowserWindow::Compared(int code)
+{
+    if (!comparing_)
+        return;
+    while (comparing_->canReadLine())
+        comparison_->addItem(QString::fromUtf8(comparing_->readLine()).trimmed());
+    comparing_->deleteLater();
+    comparing_ = nullptr;
+    if (code == 0)
+        comparison_->addItem(tr("Your program shows what the lesson shows"));
+    else if (code != 1)
+        comparison_->addItem(tr("The comparison could not be made: %1").arg(compareReason_));
+    statusBar()->showMessage(code == 1 ? tr("Your program differs from the lesson")
+                                       : comparison_->item(comparison_->count() - 1)->text());
+    UpdateCopyControls();
 }
 
 void BrowserWindow::About()

@@ -20,6 +20,7 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPlainTextEdit;
+class QProcess;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
@@ -61,6 +62,10 @@ class BrowserWindow : public QMainWindow {
     void RunOwn();
     void StopOwn();
     void Printed(const QString& line);
+    // Plays the lesson's "try this" steps against the lesson and the copy's program, and lists
+    // where they differ.
+    void Compare();
+    void Compared(int code);
     void OpenMessage(QListWidgetItem* item);
     void ShowCopies();
     void UpdateCopyControls();
@@ -102,6 +107,10 @@ class BrowserWindow : public QMainWindow {
     QPushButton* buildRun_;
     QPushButton* stop_;
     QPushButton* again_;
+    QPushButton* compare_;
+    QProcess* comparing_ = nullptr;
+    QListWidget* comparison_;
+    QString compareReason_; // the last thing the comparison said of itself
     QProgressBar* progress_;
     QTabWidget* buildPane_;
     QListWidget* messages_;

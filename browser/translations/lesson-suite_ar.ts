@@ -303,6 +303,42 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Compare with the lesson</source>
+        <translation>قارن بالدرس</translation>
+    </message>
+    <message>
+        <source>Plays the lesson&apos;s steps against the lesson and against your program, and lists where they differ</source>
+        <translation>يجري خطوات الدرس على الدرس وعلى برنامجك، ويعرض مواضع الاختلاف</translation>
+    </message>
+    <message>
+        <source>Comparison with the lesson</source>
+        <translation>المقارنة بالدرس</translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation>المقارنة</translation>
+    </message>
+    <message>
+        <source>The comparison is not installed</source>
+        <translation>المقارنة غير مثبّتة</translation>
+    </message>
+    <message>
+        <source>Comparing your copy with the lesson…</source>
+        <translation>جارٍ مقارنة نسختك بالدرس…</translation>
+    </message>
+    <message>
+        <source>Your program shows what the lesson shows</source>
+        <translation>يعرض برنامجك ما يعرضه الدرس</translation>
+    </message>
+    <message>
+        <source>The comparison could not be made: %1</source>
+        <translation>تعذّرت المقارنة: %1</translation>
+    </message>
+    <message>
+        <source>Your program differs from the lesson</source>
+        <translation>يختلف برنامجك عن الدرس</translation>
+    </message>
 </context>
 <context>
     <name>CodeView</name>

@@ -6,11 +6,12 @@
 // own Xvfb with openbox and its own accessibility bus, from an installed kit: "Try it yourself"
 // copies the lesson, a + b becomes a - b in the code pane, "Build and run" builds it and starts
 // the learner's program, whose جمع with 3 and 5 then shows -2, its press marked in the events
-// pane; Stop ends it. A call to a function that does not exist is then listed as the compiler's
+// pane; Stop ends it, and "Compare with the lesson" names the difference from the lesson. A call to a function that does not exist is then listed as the compiler's
 // error, and the message opens its line in the code pane.
 //
 // try_check BROWSER [ar|en [PICTURES]]: in the desktop language given (English by default), and
-// with PICTURES, the screen is saved as PICTURES-running.png and PICTURES-error.png.
+// with PICTURES, the screen is saved as PICTURES-running.png, PICTURES-compare.png and
+// PICTURES-error.png.
 #include <QCoreApplication>
 #include <QDBusVariant>
 #include <QFile>
@@ -28,13 +29,15 @@ int failures = 0;
 
 struct Texts {
     const char* locale;
-    QString title, tryIt, build, stop, stopped, error;
+    QString title, tryIt, build, stop, stopped, error, compare, differs;
 };
 const Texts kEnglish{"C.UTF-8",         "Visual programming lessons", "Try it yourself",
                      "Build and run",   "Stop",                       "stopped",
-                     "error"};
+                     "error",           "Compare with the lesson",
+                     "^after 3 \\+ 5, Edt_Result shows -2, the lesson shows 8$"};
 const Texts kArabic{"ar_EG.UTF-8", "دروس البرمجة المرئية", "جرّبه بنفسك", "بناء وتشغيل",
-                    "إيقاف",       "أُوقف",                "خطأ"};
+                    "إيقاف",       "أُوقف",                "خطأ",         "قارن بالدرس",
+                    "^بعد 3 \\+ 5، يعرض Edt_Result .?-2، ويعرض الدرس 8$"};
 
 void Check(bool ok, const std::string& what)
 {
@@ -188,6 +191,18 @@ int Run(const std::string& browser, const Texts& t, const std::string& pictures,
               5000),
           "the events pane says it was stopped");
     own = 0;
+
+    // The lesson's steps played against the lesson and the copy name the difference.
+    Ref compare, difference;
+    if (!FindNamed(atspi, window, kPushButton, "^" + t.compare + "$", compare))
+        Fail("no Compare with the lesson button");
+    Check(atspi.DoAction(compare), "Compare with the lesson is pressed");
+    const bool named =
+        WaitFor([&] { return FindNamed(atspi, window, kListItem, t.differs, difference); }, 90000);
+    Check(named, "the comparison names the difference: " +
+                     (named ? atspi.Property(difference, "Name").toStdString() : "nothing"));
+    if (!pictures.empty())
+        Shoot(display, d, t.title, pictures + "-compare.png");
 
     // A compile error: listed, and it opens its line.
     Check(Replace(atspi, code, "a - b", "WrappingSub(a, b)"), "a - b becomes WrappingSub(a, b)");
