@@ -148,6 +148,7 @@ BrowserWindow::BrowserWindow(bool arabic, QWidget* parent)
     eventsLayout->addWidget(codeStart);
     // Above the copy's code: what it is, and what can be done with it.
     copyBar_ = new QWidget;
+    copyBar_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* copyLayout = new QHBoxLayout(copyBar_);
     copyLayout->setContentsMargins(0, 0, 0, 0);
     copyTitle_ = new QLabel;
@@ -187,12 +188,7 @@ BrowserWindow::BrowserWindow(bool arabic, QWidget* parent)
     comparison_->setWordWrap(true);
     buildPane_->addTab(comparison_, tr("Comparison"));
     auto* codeAndBuild = new QSplitter(Qt::Vertical);
-    auto* codeColumn = new QWidget;
-    auto* codeColumnLayout = new QVBoxLayout(codeColumn);
-    codeColumnLayout->setContentsMargins(0, 0, 0, 0);
-    codeColumnLayout->addWidget(copyBar_);
-    codeColumnLayout->addWidget(files_);
-    codeAndBuild->addWidget(codeColumn);
+    codeAndBuild->addWidget(files_);
     codeAndBuild->addWidget(buildPane_);
     codeAndBuild->setStretchFactor(0, 3);
     codeAndBuild->setStretchFactor(1, 1);
@@ -203,10 +199,16 @@ BrowserWindow::BrowserWindow(bool arabic, QWidget* parent)
     codeSplit->setStretchFactor(0, 3);
     codeSplit->setStretchFactor(1, 1);
     codeSplit->setSizes({640, 250});
+    // The copy's bar spans the code and the events, which keep their room.
+    auto* codePage = new QWidget;
+    auto* codePageLayout = new QVBoxLayout(codePage);
+    codePageLayout->setContentsMargins(0, 0, 0, 0);
+    codePageLayout->addWidget(copyBar_);
+    codePageLayout->addWidget(codeSplit, 1);
 
     pages_ = new QTabWidget;
     pages_->addTab(lessonPage, tr("Lesson"));
-    pages_->addTab(codeSplit, tr("The code"));
+    pages_->addTab(codePage, tr("The code"));
 
     auto* split = new QSplitter(Qt::Horizontal);
     split->addWidget(list_);

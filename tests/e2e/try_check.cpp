@@ -10,8 +10,7 @@
 // error, and the message opens its line in the code pane.
 //
 // try_check BROWSER [ar|en [PICTURES]]: in the desktop language given (English by default), and
-// with PICTURES, the screen is saved as PICTURES-running.png, PICTURES-compare.png and
-// PICTURES-error.png.
+// with PICTURES, the course window is saved as PICTURES-compare.png and PICTURES-error.png.
 #include <QCoreApplication>
 #include <QDBusVariant>
 #include <QFile>
@@ -177,8 +176,6 @@ int Run(const std::string& browser, const Texts& t, const std::string& pictures,
               },
               5000),
           "the events pane lists the press at main.cpp:" + std::to_string(definition));
-    if (!pictures.empty())
-        Shoot(display, d, t.title, pictures + "-running.png");
 
     // Stop ends the learner's program, and the pane says so.
     Check(atspi.DoAction(stop), "Stop is pressed");
