@@ -411,8 +411,9 @@ void BrowserWindow::ShowLesson(int index)
 
 QString BrowserWindow::Shown() const
 {
+    // a copy's events are its own, apart from the lesson's
     if (!copy_.isEmpty())
-        return QFileInfo(copy_).fileName();
+        return "mine/" + QFileInfo(copy_).fileName();
     return current_ >= 0 ? lessons_[current_].name : QString();
 }
 
@@ -704,6 +705,9 @@ void BrowserWindow::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
+    // A comparison still running ends with the window, its desktops too.
+    if (comparing_)
+        ::kill(-static_cast<pid_t>(comparing_->processId()), SIGTERM);
     QMainWindow::closeEvent(e);
 }
 

@@ -183,7 +183,7 @@ int Run(const std::string& browser, const Texts& t, const std::string& pictures,
     Check(WaitFor(
               [&] {
                   return FindNamed(atspi, window, kListItem,
-                                   "^— add-numbers: " + t.stopped + " —$", event);
+                                   "^— mine/add-numbers: " + t.stopped + " —$", event);
               },
               5000),
           "the events pane says it was stopped");
