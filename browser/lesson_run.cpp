@@ -46,7 +46,11 @@ bool LessonRun::Start(const QString& program, const QStringList& arguments, cons
     process_.setProcessEnvironment(env);
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
     // Only the program's end crosses into it; everything else keeps close-on-exec.
-    process_.setChildProcessModifier([childEnd] { fcntl(childEnd, F_SETFD, 0); });
+    // A group of its own, so that a stop reaches whatever the program starts too.
+    process_.setChildProcessModifier([childEnd] {
+        fcntl(childEnd, F_SETFD, 0);
+        setpgid(0, 0);
+    });
     process_.start(program, arguments);
     close(childEnd);
     if (!process_.waitForStarted(5000)) {
@@ -83,11 +87,12 @@ void LessonRun::Stop()
     if (process_.state() == QProcess::NotRunning)
         return;
     stopped_ = true;
-    process_.terminate();
-    // A program that does not answer is killed; one that has ended is left alone.
-    QTimer::singleShot(2000, this, [this] {
+    const pid_t group = static_cast<pid_t>(process_.processId());
+    ::kill(-group, SIGTERM);
+    // A program that does not answer is killed, with all it started.
+    QTimer::singleShot(2000, this, [this, group] {
         if (process_.state() != QProcess::NotRunning)
-            process_.kill();
+            ::kill(-group, SIGKILL);
     });
 }
 

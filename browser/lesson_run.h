@@ -23,7 +23,8 @@ class LessonRun : public QObject {
     bool Start(const QString& program, const QStringList& arguments = {},
                const QString& folder = {});
     QString ErrorText() const { return error_; }
-    // Ends the program: asked to end, then killed when it has not after a short wait.
+    // Ends the program and what it started: asked to end, then killed when it has not after a
+    // short wait.
     void Stop();
     bool Running() const { return process_.state() != QProcess::NotRunning; }
     // How a program ended, as the window says it: "ended normally", "exit code 3", "crashed:

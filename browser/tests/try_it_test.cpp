@@ -246,8 +246,10 @@ TEST(Edit, UndoesAndTellsOfChanges)
 // How a program ended, in the window's words.
 TEST(Run, SaysHowTheProgramEnded)
 {
+    QTemporaryDir dir;
+    const std::string pidFile = (dir.path() + "/child").toStdString();
     struct Case {
-        const char* script;
+        std::string script;
         bool stop;
         const char* how;
     };
@@ -259,12 +261,14 @@ TEST(Run, SaysHowTheProgramEnded)
         {"sleep 30", true, "stopped"},
         // one that does not answer is killed after a short wait
         {"trap '' TERM; sleep 30 & wait; sleep 30", true, "stopped"},
+        // and what it started ends with it
+        {"sleep 31 & echo $! > " + pidFile + "; wait", true, "stopped"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         LessonRun run;
         QSignalSpy ended(&run, &LessonRun::Ended);
-        ASSERT_TRUE(run.Start("/bin/sh", {"-c", c.script}));
+        ASSERT_TRUE(run.Start("/bin/sh", {"-c", QString::fromStdString(c.script)}));
         if (c.stop) {
             QTest::qWait(200);
             run.Stop();
@@ -273,6 +277,9 @@ TEST(Run, SaysHowTheProgramEnded)
         EXPECT_EQ(ended[0][0].toString(), c.how);
         EXPECT_FALSE(run.Running());
     }
+    const pid_t child = Read(dir.path() + "/child").trimmed().toInt();
+    ASSERT_GT(child, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kill(child, 0) != 0; }, 3000));
 }
 
 namespace {
