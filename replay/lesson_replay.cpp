@@ -19,6 +19,7 @@
 // be done (a program that did not start or crashed, an object the copy no longer has, a program
 // that hung past the time limit and was killed, a bad step script).
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -42,7 +43,7 @@
 #include <X11/extensions/XTest.h>
 
 namespace {
-constexpr unsigned kAlert = 2, kDialog = 16, kSlider = 51, kSpinButton = 52;
+constexpr unsigned kAlert = 2, kSlider = 51, kSpinButton = 52;
 
 // Why the replay cannot go on; exit code 2.
 struct Problem {
@@ -56,6 +57,7 @@ struct Reading {
     std::string object; // the instance name read or counted
     std::string value;
     bool missing = false; // the message box did not open
+    std::string box;      // the text of a message box that opened unasked, before the reading
     std::size_t group = 0;
 };
 
@@ -215,6 +217,9 @@ class Session {
                     Alive("at " + group_);
                 const Reading* want =
                     expected && out.size() < expected->size() ? &(*expected)[out.size()] : nullptr;
+                std::string unexpected;
+                if (s.action == "read" || s.action == "windows" || s.action == "count")
+                    unexpected = UnexpectedBox();
                 const auto read = [&]() -> std::optional<Reading> {
                     if (s.action == "read")
                         return ReadNamed(s.args[0], want);
@@ -230,7 +235,7 @@ class Session {
                     return std::nullopt;
                 };
                 if (std::optional<Reading> r = read()) {
-                    r->group = g;
+                    r->group = g, r->box = unexpected;
                     if (!expected)
                         std::fprintf(stderr, "lesson-replay: %s: %s: %s\n", who_.c_str(),
                                      r->object.empty() ? "-" : r->object.c_str(),
@@ -454,28 +459,24 @@ class Session {
         return r;
     }
 
-    // A message box of the program: its text, then Return answers it.
-    Reading ReadBox(bool copy)
+    // A message box of the program that is open within `ms`.
+    bool OpenBox(Ref& box, int ms)
     {
-        Ref box;
         const auto opened = [&] {
             Alive("at " + group_);
-            for (const Ref& w : atspi_->Children(app_)) {
-                const unsigned role = atspi_->Role(w);
-                if ((role == kAlert || role == kDialog) && atspi_->Has(w, kShowing)) {
+            for (const Ref& w : atspi_->Children(app_))
+                if (atspi_->Role(w) == kAlert && atspi_->Has(w, kShowing)) {
                     box = w;
                     return true;
                 }
-            }
             return false;
         };
-        if (!WaitFor(opened, 5000)) {
-            if (!copy)
-                throw Problem{who_ + " opened no message box (at " + group_ + ")"};
-            Reading none;
-            none.kind = Reading::kBox, none.missing = true;
-            return none;
-        }
+        return WaitFor(opened, ms);
+    }
+
+    // The box's text, then Return answers it.
+    std::string Answer(const Ref& box)
+    {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         std::string text;
         for (const Ref& c : atspi_->Descendants(box))
@@ -489,9 +490,30 @@ class Session {
         if (!WaitFor(closed, 5000))
             throw Problem{who_ + "'s message box stayed open after Return (at " + group_ + ")"};
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        return text;
+    }
+
+    // The message box the step opens.
+    Reading ReadBox(bool copy)
+    {
         Reading r;
-        r.kind = Reading::kBox, r.value = text;
+        r.kind = Reading::kBox;
+        Ref box;
+        if (OpenBox(box, 5000))
+            r.value = Answer(box);
+        else if (copy)
+            r.missing = true;
+        else
+            throw Problem{who_ + " opened no message box (at " + group_ + ")"};
         return r;
+    }
+
+    // A message box that opened where the script expects none (an error the handler raised) is
+    // read and answered, as the user would, before the value is read.
+    std::string UnexpectedBox()
+    {
+        Ref box;
+        return OpenBox(box, 300) ? Answer(box) : std::string();
     }
 
     std::string who_, group_;
@@ -546,10 +568,13 @@ std::string Shown(const Reading& r, bool arabic)
         return arabic ? "لا علامة" : "no tick";
     if (r.value.empty())
         return arabic ? "لا شيء" : "nothing";
-    std::string s = r.value;
-    for (std::size_t at; (at = s.find('\n')) != std::string::npos;)
-        s.replace(at, 1, " / ");
-    return s;
+    if (r.value.find_first_not_of(' ') == std::string::npos) // blanks, which would not show
+        return "'" + r.value + "'";
+    // lines side by side, without the invisible marks that set a text's direction
+    QString s = QString::fromStdString(r.value);
+    s.replace('\n', " / ");
+    s.remove(QRegularExpression("[\u200E\u200F\u061C\u202A-\u202E\u2066-\u2069]"));
+    return s.toStdString();
 }
 
 // What the sentence names: the control, or what else was read.
@@ -577,6 +602,16 @@ std::string Sentence(const StepGroup& g, const Reading& lesson, const Reading& m
                "، ويعرض الدرس " + Shown(lesson, true);
     return "after " + g.label + ", " + Object(lesson, false) + " shows " + Shown(mine, false) +
            ", the lesson shows " + Shown(lesson, false);
+}
+
+// A message box that opened in one program only, or with other words.
+std::string BoxSentence(const StepGroup& g, const Reading& lesson, const Reading& mine, bool arabic)
+{
+    Reading l, m;
+    l.kind = m.kind = Reading::kBox;
+    l.value = lesson.box, m.value = mine.box;
+    l.missing = lesson.box.empty(), m.missing = mine.box.empty();
+    return Sentence(g, l, m, arabic);
 }
 
 int Main(int argc, char** argv)
@@ -613,11 +648,17 @@ int Main(int argc, char** argv)
     const std::vector<Reading> mine = PlayOne("your copy", args[2], mineDir, groups, &lesson);
 
     int differences = 0;
-    for (std::size_t i = 0; i < lesson.size() && i < mine.size(); ++i)
-        if (lesson[i].value != mine[i].value || lesson[i].missing != mine[i].missing) {
-            std::printf("%s\n", Sentence(groups[lesson[i].group], lesson[i], mine[i], arabic).c_str());
+    for (std::size_t i = 0; i < lesson.size() && i < mine.size(); ++i) {
+        const StepGroup& g = groups[lesson[i].group];
+        if (lesson[i].box != mine[i].box) {
+            std::printf("%s\n", BoxSentence(g, lesson[i], mine[i], arabic).c_str());
             ++differences;
         }
+        if (lesson[i].value != mine[i].value || lesson[i].missing != mine[i].missing) {
+            std::printf("%s\n", Sentence(g, lesson[i], mine[i], arabic).c_str());
+            ++differences;
+        }
+    }
     std::fflush(stdout);
     std::fprintf(stderr, "lesson-replay: %d difference(s) in %zu value(s) read\n", differences,
                  lesson.size());
