@@ -319,16 +319,16 @@ class Session {
         return item;
     }
 
-    // A click in the middle of the object, as the user's; an object off the screen is pressed
-    // through the bus.
-    void ClickOn(const Ref& r, const std::string& what, unsigned button = 1)
+    // A click in the middle of the object, as the user's. A menu item in a menu that is not
+    // open may be chosen through the bus; a control off the screen cannot be clicked.
+    void ClickOn(const Ref& r, const std::string& what, unsigned button, bool orAction)
     {
         const Extents e = atspi_->OnScreen(r);
         if (e.width > 0 && e.height > 0 && atspi_->Has(r, kShowing)) {
             ClickOnScreen(d_, e.x + e.width / 2, e.y + e.height / 2, button);
             return;
         }
-        if (button != 1 || !atspi_->DoAction(r))
+        if (!orAction || !atspi_->DoAction(r))
             throw Problem{who_ + "'s " + what + " is not on the screen (at " + group_ + ")"};
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
     }
@@ -337,9 +337,9 @@ class Session {
     {
         const std::string& a = s.action;
         if (a == "click" || a == "rightclick") {
-            ClickOn(Find(s.args[0]), s.args[0], a == "click" ? 1 : 3);
+            ClickOn(Find(s.args[0]), s.args[0], a == "click" ? 1 : 3, false);
         } else if (a == "choose") {
-            ClickOn(FindItem(s.args[0]), s.args[0]);
+            ClickOn(FindItem(s.args[0]), s.args[0], 1, true);
             std::this_thread::sleep_for(std::chrono::milliseconds(150));
         } else if (a == "press") {
             if (!atspi_->DoAction(Find(s.args[0])))
