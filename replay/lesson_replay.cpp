@@ -454,7 +454,7 @@ class Session {
             p_.program = 0;
             r.value = EndedHow(status);
         } else {
-            r.value = "runs on";
+            r.value = "still runs";
         }
         return r;
     }
@@ -562,6 +562,14 @@ std::string Shown(const Reading& r, bool arabic)
 {
     if (r.missing)
         return arabic ? "لا رسالة" : "no message box";
+    if (r.kind == Reading::kEnd && arabic) {
+        const std::string code = "ended with exit code ", crash = "crashed (";
+        if (r.value.rfind(code, 0) == 0)
+            return "انتهى برمز الخروج " + r.value.substr(code.size());
+        if (r.value.rfind(crash, 0) == 0)
+            return "انهار (" + r.value.substr(crash.size());
+        return "ما زال يعمل";
+    }
     if (r.value == kTicked)
         return arabic ? "علامة" : "a tick";
     if (r.value == kNotTicked)
@@ -587,8 +595,7 @@ std::string Object(const Reading& r, bool arabic)
         return arabic ? "النوافذ المفتوحة" : "the open windows";
     case Reading::kCount:
         return (arabic ? "عدد " : "the number of ") + r.object;
-    case Reading::kEnd:
-        return arabic ? "البرنامج" : "the program";
+    case Reading::kEnd: // its own sentence
     case Reading::kNamed:
         break;
     }
@@ -597,6 +604,11 @@ std::string Object(const Reading& r, bool arabic)
 
 std::string Sentence(const StepGroup& g, const Reading& lesson, const Reading& mine, bool arabic)
 {
+    if (lesson.kind == Reading::kEnd) // how each program ended, or that it did not
+        return arabic ? "بعد " + g.arabic + "، نسختك " + Shown(mine, true) + "، والدرس " +
+                            Shown(lesson, true)
+                      : "after " + g.label + ", your copy " + Shown(mine, false) +
+                            ", the lesson " + Shown(lesson, false);
     if (arabic)
         return "بعد " + g.arabic + "، يعرض " + Object(lesson, true) + " " + Shown(mine, true) +
                "، ويعرض الدرس " + Shown(lesson, true);
