@@ -19,6 +19,7 @@
 // be done (a program that did not start or crashed, an object the copy no longer has, a program
 // that hung past the time limit and was killed, a bad step script).
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -42,7 +43,7 @@
 #include <X11/extensions/XTest.h>
 
 namespace {
-constexpr unsigned kAlert = 2, kDialog = 16, kSlider = 51, kSpinButton = 52;
+constexpr unsigned kAlert = 2, kSlider = 51, kSpinButton = 52;
 
 // Why the replay cannot go on; exit code 2.
 struct Problem {
@@ -56,6 +57,7 @@ struct Reading {
     std::string object; // the instance name read or counted
     std::string value;
     bool missing = false; // the message box did not open
+    std::string box;      // the text of a message box that opened unasked, before the reading
     std::size_t group = 0;
 };
 
@@ -215,6 +217,9 @@ class Session {
                     Alive("at " + group_);
                 const Reading* want =
                     expected && out.size() < expected->size() ? &(*expected)[out.size()] : nullptr;
+                std::string unexpected;
+                if (s.action == "read" || s.action == "windows" || s.action == "count")
+                    unexpected = UnexpectedBox();
                 const auto read = [&]() -> std::optional<Reading> {
                     if (s.action == "read")
                         return ReadNamed(s.args[0], want);
@@ -230,7 +235,7 @@ class Session {
                     return std::nullopt;
                 };
                 if (std::optional<Reading> r = read()) {
-                    r->group = g;
+                    r->group = g, r->box = unexpected;
                     if (!expected)
                         std::fprintf(stderr, "lesson-replay: %s: %s: %s\n", who_.c_str(),
                                      r->object.empty() ? "-" : r->object.c_str(),
@@ -314,16 +319,16 @@ class Session {
         return item;
     }
 
-    // A click in the middle of the object, as the user's; an object off the screen is pressed
-    // through the bus.
-    void ClickOn(const Ref& r, const std::string& what, unsigned button = 1)
+    // A click in the middle of the object, as the user's. A menu item in a menu that is not
+    // open may be chosen through the bus; a control off the screen cannot be clicked.
+    void ClickOn(const Ref& r, const std::string& what, unsigned button, bool orAction)
     {
         const Extents e = atspi_->OnScreen(r);
         if (e.width > 0 && e.height > 0 && atspi_->Has(r, kShowing)) {
             ClickOnScreen(d_, e.x + e.width / 2, e.y + e.height / 2, button);
             return;
         }
-        if (button != 1 || !atspi_->DoAction(r))
+        if (!orAction || !atspi_->DoAction(r))
             throw Problem{who_ + "'s " + what + " is not on the screen (at " + group_ + ")"};
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
     }
@@ -332,9 +337,9 @@ class Session {
     {
         const std::string& a = s.action;
         if (a == "click" || a == "rightclick") {
-            ClickOn(Find(s.args[0]), s.args[0], a == "click" ? 1 : 3);
+            ClickOn(Find(s.args[0]), s.args[0], a == "click" ? 1 : 3, false);
         } else if (a == "choose") {
-            ClickOn(FindItem(s.args[0]), s.args[0]);
+            ClickOn(FindItem(s.args[0]), s.args[0], 1, true);
             std::this_thread::sleep_for(std::chrono::milliseconds(150));
         } else if (a == "press") {
             if (!atspi_->DoAction(Find(s.args[0])))
@@ -449,33 +454,29 @@ class Session {
             p_.program = 0;
             r.value = EndedHow(status);
         } else {
-            r.value = "runs on";
+            r.value = "still runs";
         }
         return r;
     }
 
-    // A message box of the program: its text, then Return answers it.
-    Reading ReadBox(bool copy)
+    // A message box of the program that is open within `ms`.
+    bool OpenBox(Ref& box, int ms)
     {
-        Ref box;
         const auto opened = [&] {
             Alive("at " + group_);
-            for (const Ref& w : atspi_->Children(app_)) {
-                const unsigned role = atspi_->Role(w);
-                if ((role == kAlert || role == kDialog) && atspi_->Has(w, kShowing)) {
+            for (const Ref& w : atspi_->Children(app_))
+                if (atspi_->Role(w) == kAlert && atspi_->Has(w, kShowing)) {
                     box = w;
                     return true;
                 }
-            }
             return false;
         };
-        if (!WaitFor(opened, 5000)) {
-            if (!copy)
-                throw Problem{who_ + " opened no message box (at " + group_ + ")"};
-            Reading none;
-            none.kind = Reading::kBox, none.missing = true;
-            return none;
-        }
+        return WaitFor(opened, ms);
+    }
+
+    // The box's text, then Return answers it.
+    std::string Answer(const Ref& box)
+    {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         std::string text;
         for (const Ref& c : atspi_->Descendants(box))
@@ -489,9 +490,30 @@ class Session {
         if (!WaitFor(closed, 5000))
             throw Problem{who_ + "'s message box stayed open after Return (at " + group_ + ")"};
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        return text;
+    }
+
+    // The message box the step opens.
+    Reading ReadBox(bool copy)
+    {
         Reading r;
-        r.kind = Reading::kBox, r.value = text;
+        r.kind = Reading::kBox;
+        Ref box;
+        if (OpenBox(box, 5000))
+            r.value = Answer(box);
+        else if (copy)
+            r.missing = true;
+        else
+            throw Problem{who_ + " opened no message box (at " + group_ + ")"};
         return r;
+    }
+
+    // A message box that opened where the script expects none (an error the handler raised) is
+    // read and answered, as the user would, before the value is read.
+    std::string UnexpectedBox()
+    {
+        Ref box;
+        return OpenBox(box, 300) ? Answer(box) : std::string();
     }
 
     std::string who_, group_;
@@ -540,16 +562,27 @@ std::string Shown(const Reading& r, bool arabic)
 {
     if (r.missing)
         return arabic ? "لا رسالة" : "no message box";
+    if (r.kind == Reading::kEnd && arabic) {
+        const std::string code = "ended with exit code ", crash = "crashed (";
+        if (r.value.rfind(code, 0) == 0)
+            return "انتهى برمز الخروج " + r.value.substr(code.size());
+        if (r.value.rfind(crash, 0) == 0)
+            return "انهار (" + r.value.substr(crash.size());
+        return "ما زال يعمل";
+    }
     if (r.value == kTicked)
         return arabic ? "علامة" : "a tick";
     if (r.value == kNotTicked)
         return arabic ? "لا علامة" : "no tick";
     if (r.value.empty())
         return arabic ? "لا شيء" : "nothing";
-    std::string s = r.value;
-    for (std::size_t at; (at = s.find('\n')) != std::string::npos;)
-        s.replace(at, 1, " / ");
-    return s;
+    if (r.value.find_first_not_of(' ') == std::string::npos) // blanks, which would not show
+        return "'" + r.value + "'";
+    // lines side by side, without the invisible marks that set a text's direction
+    QString s = QString::fromStdString(r.value);
+    s.replace('\n', " / ");
+    s.remove(QRegularExpression("[\u200E\u200F\u061C\u202A-\u202E\u2066-\u2069]"));
+    return s.toStdString();
 }
 
 // What the sentence names: the control, or what else was read.
@@ -562,8 +595,7 @@ std::string Object(const Reading& r, bool arabic)
         return arabic ? "النوافذ المفتوحة" : "the open windows";
     case Reading::kCount:
         return (arabic ? "عدد " : "the number of ") + r.object;
-    case Reading::kEnd:
-        return arabic ? "البرنامج" : "the program";
+    case Reading::kEnd: // its own sentence
     case Reading::kNamed:
         break;
     }
@@ -572,11 +604,26 @@ std::string Object(const Reading& r, bool arabic)
 
 std::string Sentence(const StepGroup& g, const Reading& lesson, const Reading& mine, bool arabic)
 {
+    if (lesson.kind == Reading::kEnd) // how each program ended, or that it did not
+        return arabic ? "بعد " + g.arabic + "، نسختك " + Shown(mine, true) + "، والدرس " +
+                            Shown(lesson, true)
+                      : "after " + g.label + ", your copy " + Shown(mine, false) +
+                            ", the lesson " + Shown(lesson, false);
     if (arabic)
         return "بعد " + g.arabic + "، يعرض " + Object(lesson, true) + " " + Shown(mine, true) +
                "، ويعرض الدرس " + Shown(lesson, true);
     return "after " + g.label + ", " + Object(lesson, false) + " shows " + Shown(mine, false) +
            ", the lesson shows " + Shown(lesson, false);
+}
+
+// A message box that opened in one program only, or with other words.
+std::string BoxSentence(const StepGroup& g, const Reading& lesson, const Reading& mine, bool arabic)
+{
+    Reading l, m;
+    l.kind = m.kind = Reading::kBox;
+    l.value = lesson.box, m.value = mine.box;
+    l.missing = lesson.box.empty(), m.missing = mine.box.empty();
+    return Sentence(g, l, m, arabic);
 }
 
 int Main(int argc, char** argv)
@@ -613,11 +660,17 @@ int Main(int argc, char** argv)
     const std::vector<Reading> mine = PlayOne("your copy", args[2], mineDir, groups, &lesson);
 
     int differences = 0;
-    for (std::size_t i = 0; i < lesson.size() && i < mine.size(); ++i)
-        if (lesson[i].value != mine[i].value || lesson[i].missing != mine[i].missing) {
-            std::printf("%s\n", Sentence(groups[lesson[i].group], lesson[i], mine[i], arabic).c_str());
+    for (std::size_t i = 0; i < lesson.size() && i < mine.size(); ++i) {
+        const StepGroup& g = groups[lesson[i].group];
+        if (lesson[i].box != mine[i].box) {
+            std::printf("%s\n", BoxSentence(g, lesson[i], mine[i], arabic).c_str());
             ++differences;
         }
+        if (lesson[i].value != mine[i].value || lesson[i].missing != mine[i].missing) {
+            std::printf("%s\n", Sentence(g, lesson[i], mine[i], arabic).c_str());
+            ++differences;
+        }
+    }
     std::fflush(stdout);
     std::fprintf(stderr, "lesson-replay: %d difference(s) in %zu value(s) read\n", differences,
                  lesson.size());

@@ -6,9 +6,11 @@
 
 """Runs lesson-replay and checks what it did.
 
-check_replay.py [--code N] [--stdout TEXT] [--stderr TEXT] [--none-runs PROGRAM] -- COMMAND...
+check_replay.py [--code N] [--stdout TEXT] [--stdout-has TEXT] [--stderr TEXT]
+                [--none-runs PROGRAM] -- COMMAND...
 
---code: its exit code; --stdout: all it printed there (one line, or nothing for ""); --stderr:
+--code: its exit code; --stdout: all it printed there (one line, or nothing for ""); --stdout-has:
+lines it printed there, one after the other ("\n" between them); --stderr:
 a text its messages hold; --none-runs: no process of that program runs afterwards.
 """
 import os
@@ -42,6 +44,10 @@ def main():
         expected = want["--stdout"] + "\n" if want["--stdout"] else ""
         if run.stdout != expected:
             faults.append(f"stdout {run.stdout!r}, not {expected!r}")
+    if "--stdout-has" in want:
+        lines = want["--stdout-has"].replace("\\n", "\n")
+        if lines not in run.stdout:
+            faults.append(f"stdout {run.stdout!r} does not hold {lines!r}")
     if "--stderr" in want and want["--stderr"] not in run.stderr:
         faults.append(f"stderr does not say {want['--stderr']!r}")
     if "--none-runs" in want:
