@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -174,6 +175,12 @@ BrowserWindow::BrowserWindow(bool arabic, QWidget* parent)
     messages_ = new QListWidget;
     messages_->setAccessibleName(tr("Build messages"));
     messages_->setWordWrap(true);
+    // the code a message quotes, with its caret under the place, reads left to right as the code
+    // does whatever the window's language
+    messages_->setLayoutDirection(Qt::LeftToRight);
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(font().pointSize());
+    messages_->setFont(fixed);
     details_ = new QPlainTextEdit;
     details_->setReadOnly(true);
     details_->setAccessibleName(tr("Build details"));
@@ -750,15 +757,17 @@ void BrowserWindow::Printed(const QString& line)
         where += ":" + QString::number(m.column);
     const QString kind = m.kind == "error" ? tr("error") : m.kind == "warning" ? tr("warning")
                                                                                 : tr("note");
-    // the kind in the window's language, the compiler's own words kept left to right
-    const QString text = tr("%1: %2").arg(
-        kind, QChar(0x2066) + (where.isEmpty() ? QString() : where + ": ") + m.text + QChar(0x2069));
+    // the kind in the window's language, the compiler's own words kept left to right, and under
+    // them the lines that continue the message (the code it quotes, its caret)
+    const auto ltr = [](const QString& t) { return QChar(0x2066) + t + QChar(0x2069); };
+    QString text = tr("%1: %2").arg(kind, ltr((where.isEmpty() ? QString() : where + ": ") + m.text));
+    for (const QString& more : m.more)
+        text += "\n" + ltr(more);
     QListWidgetItem* item = output_.Messages().size() > before ? new QListWidgetItem(messages_)
                                                                : messages_->item(messages_->count() - 1);
     if (!item)
         return;
     item->setText(text);
-    item->setToolTip(m.more.join('\n'));
     item->setData(kFileRole, file);
     item->setData(kLineRole, m.line);
     item->setData(kColumnRole, m.column);
