@@ -426,6 +426,11 @@ QString BrowserWindow::Shown() const
 
 void BrowserWindow::CloseCopy()
 {
+    // What was under way for the copy ends with it; its program, if it runs, goes on.
+    if (build_->Running())
+        build_->Stop();
+    if (comparing_)
+        ::kill(-static_cast<pid_t>(comparing_->processId()), SIGTERM);
     copy_.clear();
     // The code is laid out when it is first looked at, or marked.
     codeFor_.clear();
@@ -740,6 +745,8 @@ void BrowserWindow::BuildAndRun()
 
 void BrowserWindow::Printed(const QString& line)
 {
+    if (copy_.isEmpty())
+        return;
     details_->appendPlainText(line);
     const qsizetype before = output_.Messages().size();
     if (!output_.Add(line))
@@ -794,6 +801,8 @@ void BrowserWindow::OpenMessage(QListWidgetItem* item)
 void BrowserWindow::Built(bool ok, bool stopped)
 {
     UpdateCopyControls();
+    if (copy_.isEmpty())
+        return; // the copy was left while it built
     int errors = 0;
     for (const BuildMessage& m : output_.Messages())
         errors += m.kind == "error";

@@ -410,6 +410,19 @@ TEST(Window, KeepsTheChangesOfACopyUntilTheyAreSavedOrGivenUp)
             b->click();
     EXPECT_EQ(Read(copy + "/main.cpp"), "// mine\n" + original);
     EXPECT_EQ(Read(copy + "-2/main.cpp"), original);
+
+    // Another lesson while the copy builds: the build ends, and no program of it starts.
+    for (QPushButton* b : window.findChildren<QPushButton*>())
+        if (b->text() == "Build and run")
+            b->click();
+    auto* build = window.findChild<CopyBuild*>();
+    ASSERT_TRUE(build && build->Running());
+    QSignalSpy finished(build, &CopyBuild::Finished);
+    list->setCurrentItem(list->topLevelItem(0)->child(0));
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_FALSE(build->Running());
+    QTest::qWait(100);
+    EXPECT_TRUE(window.findChildren<LessonRun*>().isEmpty());
     window.close();
     qunsetenv("XDG_DATA_HOME");
 }
