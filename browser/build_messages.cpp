@@ -6,6 +6,24 @@
 
 #include <QRegularExpression>
 
+bool ReadProgress(const QString& line, int* done, int* total)
+{
+    static const QRegularExpression ninja("^\\[(\\d+)/(\\d+)\\] ");
+    static const QRegularExpression make("^\\[ *(\\d+)%\\] ");
+    QRegularExpressionMatch m;
+    if ((m = ninja.match(line)).hasMatch()) {
+        *done = m.captured(1).toInt();
+        *total = m.captured(2).toInt();
+        return true;
+    }
+    if ((m = make.match(line)).hasMatch()) {
+        *done = m.captured(1).toInt();
+        *total = 100;
+        return true;
+    }
+    return false;
+}
+
 bool BuildOutput::Add(const QString& line)
 {
     // g++ and formc: FILE:LINE[:COLUMN]: KIND: TEXT
@@ -16,16 +34,11 @@ bool BuildOutput::Add(const QString& line)
         "^CMake (Error|Warning)(?: \\(dev\\))?(?: at (.+?):(\\d+) \\((\\w+)\\))?:? ?(.*)$");
     // the linker and others: PROGRAM: error: TEXT, or a file of its own without a line
     static const QRegularExpression plain("^([^\\s:][^:]*): (fatal error|error|warning): (.*)$");
-    static const QRegularExpression ninja("^\\[(\\d+)/(\\d+)\\] ");
-    static const QRegularExpression make("^\\[ *(\\d+)%\\] ");
-
-    QRegularExpressionMatch m;
-    if ((m = ninja.match(line)).hasMatch() || (m = make.match(line)).hasMatch()) {
-        done_ = m.captured(1).toInt();
-        total_ = m.lastCapturedIndex() == 2 ? m.captured(2).toInt() : 100;
+    if (ReadProgress(line, &done_, &total_)) {
         continuing_ = false;
         return false;
     }
+    QRegularExpressionMatch m;
     if ((m = located.match(line)).hasMatch()) {
         const QString kind = m.captured(4) == "fatal error" ? "error" : m.captured(4);
         messages_.append({kind, m.captured(1), m.captured(2).toInt(), m.captured(3).toInt(),

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+// The progress a line shows, ninja's [3/7] or make's [ 42%] (42 of 100); false when it shows none.
+bool ReadProgress(const QString& line, int* done, int* total);
+
 struct BuildMessage {
     QString kind; // "error", "warning" or "note"
     QString file; // as printed; empty when the message names none

@@ -4,10 +4,11 @@
 
 #include "copy_build.h"
 
+#include "build_messages.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -15,9 +16,6 @@
 #include <csignal>
 #include <unistd.h>
 
-namespace {
-const QRegularExpression kProgress("^\\[(\\d+)/(\\d+)\\] |^\\[ *(\\d+)%\\] ");
-}
 
 CopyBuild::CopyBuild(QObject* parent) : QObject(parent), kill_(new QTimer(this))
 {
@@ -119,13 +117,9 @@ void CopyBuild::Read()
     for (int end; (end = pending_.indexOf('\n')) >= 0;) {
         const QString line = QString::fromUtf8(pending_.left(end)).remove('\r');
         pending_.remove(0, end + 1);
-        const QRegularExpressionMatch m = kProgress.match(line);
-        if (m.hasMatch()) {
-            const int done = m.captured(1).isEmpty() ? m.captured(3).toInt() : m.captured(1).toInt();
-            const int total = m.captured(1).isEmpty() ? 100 : m.captured(2).toInt();
-            if (total > 0)
-                emit Progressed(from_ + (to_ - from_) * done / total);
-        }
+        int done = 0, total = 0;
+        if (ReadProgress(line, &done, &total) && total > 0)
+            emit Progressed(from_ + (to_ - from_) * done / total);
         emit Printed(line);
     }
 }
