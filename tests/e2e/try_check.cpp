@@ -7,7 +7,8 @@
 // copies the lesson, a + b becomes a - b in the code pane, "Build and run" builds it and starts
 // the learner's program, whose جمع with 3 and 5 then shows -2, its press marked in the events
 // pane; Stop ends it, and "Compare with the lesson" names the difference from the lesson. A call to a function that does not exist is then listed as the compiler's
-// error, and the message opens its line in the code pane.
+// error, and the message opens its line in the code pane; so does formc's, of a setting of the
+// window description that does not exist.
 //
 // try_check BROWSER [ar|en [PICTURES]]: in the desktop language given (English by default), and
 // with PICTURES, the course window is saved as PICTURES-compare.png and PICTURES-error.png.
@@ -92,6 +93,39 @@ void Shoot(const std::string& display, Display* d, const QString& title, const s
     std::snprintf(id, sizeof id, "0x%lx", FindWindow(d, title.toStdString()));
     const std::string shot = "DISPLAY=" + display + " import -window " + id + " '" + file + "'";
     Check(std::system(shot.c_str()) == 0, "the screen is saved in " + file);
+}
+
+// Builds, finds the error listed at the line of file that holds marker, and opens it with Return:
+// the code pane of the file then has the focus and its caret on that line.
+void ErrorOpensItsLine(const Atspi& atspi, Display* d, const Ref& window, const Ref& build,
+                       const Ref& code, const QString& file, const QString& marker,
+                       const QString& error)
+{
+    atspi.DoAction(build);
+    const QString text = atspi.Text(code);
+    const int line = text.left(text.indexOf(marker)).count('\n') + 1;
+    const std::string where = file.toStdString() + ":" + std::to_string(line);
+    Ref message;
+    const QString pattern =
+        QString("^%1: .%2:%3:").arg(error, QRegularExpression::escape(file)).arg(line);
+    Check(WaitFor([&] { return FindNamed(atspi, window, kListItem, pattern, message); }, 60000),
+          "the error is listed at " + where);
+    // The first error is chosen and the list has the focus: Return opens it.
+    QThread::msleep(300);
+    PressKey(d, XKeysymToKeycode(d, XK_Return));
+    int caretLine = 0;
+    WaitFor(
+        [&] {
+            const QDBusMessage reply =
+                atspi.Call(code, "org.freedesktop.DBus.Properties", "Get",
+                           {"org.a11y.atspi.Text", "CaretOffset"});
+            const int caret = reply.arguments().value(0).value<QDBusVariant>().variant().toInt();
+            caretLine = atspi.Text(code).left(caret).count('\n') + 1;
+            return caretLine == line && atspi.Has(code, kFocused);
+        },
+        5000);
+    Check(caretLine == line, "the message opens " + file.toStdString() + " at line " +
+                                 std::to_string(caretLine) + " (" + where + " expected)");
 }
 
 int Run(const std::string& browser, const Texts& t, const std::string& pictures, Processes& p,
@@ -203,29 +237,17 @@ int Run(const std::string& browser, const Texts& t, const std::string& pictures,
 
     // A compile error: listed, and it opens its line.
     Check(Replace(atspi, code, "a - b", "WrappingSub(a, b)"), "a - b becomes WrappingSub(a, b)");
-    atspi.DoAction(build);
-    const int line = atspi.Text(code).left(atspi.Text(code).indexOf("WrappingSub")).count('\n') + 1;
-    Ref message;
-    const QString pattern = QString("^%1: .main\\.cpp:%2:\\d+: .*WrappingSub").arg(t.error).arg(line);
-    Check(WaitFor([&] { return FindNamed(atspi, window, kListItem, pattern, message); }, 60000),
-          "the error is listed at main.cpp:" + std::to_string(line));
-    // The first error is chosen and the list has the focus: Return opens it.
-    QThread::msleep(300);
-    PressKey(d, XKeysymToKeycode(d, XK_Return));
-    int caretLine = 0;
-    WaitFor(
-        [&] {
-            const QDBusMessage reply =
-                atspi.Call(code, "org.freedesktop.DBus.Properties", "Get",
-                           {"org.a11y.atspi.Text", "CaretOffset"});
-            const int caret = reply.arguments().value(0).value<QDBusVariant>().variant().toInt();
-            caretLine = atspi.Text(code).left(caret).count('\n') + 1;
-            return caretLine == line && atspi.Has(code, kFocused);
-        },
-        5000);
-    Check(caretLine == line, "the message opens main.cpp at line " + std::to_string(caretLine));
+    ErrorOpensItsLine(atspi, d, window, build, code, "main.cpp", "WrappingSub", t.error);
     if (!pictures.empty())
         Shoot(display, d, t.title, pictures + "-error.png");
+    // One in the window description too, which formc reports at its line.
+    Ref form;
+    if (!FindCode(atspi, window, "main.form", "Caption \"جمع\"", form))
+        Fail("the copy's main.form is not in an editable code pane");
+    Check(Replace(atspi, code, "WrappingSub(a, b)", "a - b") &&
+              Replace(atspi, form, "Caption \"جمع\"", "Captio \"جمع\""),
+          "main.cpp is mended and main.form broken");
+    ErrorOpensItsLine(atspi, d, window, build, form, "main.form", "Captio ", t.error);
     if (failures)
         atspi.Dump(window);
     XCloseDisplay(d);
