@@ -19,7 +19,6 @@
 // be done (a program that did not start or crashed, an object the copy no longer has, a program
 // that hung past the time limit and was killed, a bad step script).
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -36,6 +35,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "differences.h"
 #include "steps.h"
 
 // After Qt: Xlib defines names that Qt's headers use.
@@ -49,22 +49,6 @@ constexpr unsigned kAlert = 2, kSlider = 51, kSpinButton = 52;
 struct Problem {
     std::string why;
 };
-
-// One value read, in the order the script reads them.
-struct Reading {
-    enum Kind { kNamed, kBox, kWindows, kCount, kEnd };
-    Kind kind = kNamed;
-    std::string object; // the instance name read or counted
-    std::string value;
-    bool missing = false; // the message box did not open
-    std::string box;      // the text of a message box that opened unasked, before the reading
-    std::size_t group = 0;
-};
-
-// Values of states, written in the reader's language only when printed.
-const std::string kTicked = "\x01ticked", kNotTicked = "\x01not ticked";
-
-std::string Shown(const struct Reading& r, bool arabic);
 
 // ---- the watchdog: a program that hangs is killed, and so is everything started for it ----
 
@@ -556,74 +540,6 @@ bool ArabicLocale()
             return std::strncmp(v, "ar", 2) == 0;
     }
     return false;
-}
-
-std::string Shown(const Reading& r, bool arabic)
-{
-    if (r.missing)
-        return arabic ? "لا رسالة" : "no message box";
-    if (r.kind == Reading::kEnd && arabic) {
-        const std::string code = "ended with exit code ", crash = "crashed (";
-        if (r.value.rfind(code, 0) == 0)
-            return "انتهى برمز الخروج " + r.value.substr(code.size());
-        if (r.value.rfind(crash, 0) == 0)
-            return "انهار (" + r.value.substr(crash.size());
-        return "ما زال يعمل";
-    }
-    if (r.value == kTicked)
-        return arabic ? "علامة" : "a tick";
-    if (r.value == kNotTicked)
-        return arabic ? "لا علامة" : "no tick";
-    if (r.value.empty())
-        return arabic ? "لا شيء" : "nothing";
-    if (r.value.find_first_not_of(' ') == std::string::npos) // blanks, which would not show
-        return "'" + r.value + "'";
-    // lines side by side, without the invisible marks that set a text's direction
-    QString s = QString::fromStdString(r.value);
-    s.replace('\n', " / ");
-    s.remove(QRegularExpression("[\u200E\u200F\u061C\u202A-\u202E\u2066-\u2069]"));
-    return s.toStdString();
-}
-
-// What the sentence names: the control, or what else was read.
-std::string Object(const Reading& r, bool arabic)
-{
-    switch (r.kind) {
-    case Reading::kBox:
-        return arabic ? "الرسالة" : "the message box";
-    case Reading::kWindows:
-        return arabic ? "النوافذ المفتوحة" : "the open windows";
-    case Reading::kCount:
-        return (arabic ? "عدد " : "the number of ") + r.object;
-    case Reading::kEnd: // its own sentence
-    case Reading::kNamed:
-        break;
-    }
-    return r.object;
-}
-
-std::string Sentence(const StepGroup& g, const Reading& lesson, const Reading& mine, bool arabic)
-{
-    if (lesson.kind == Reading::kEnd) // how each program ended, or that it did not
-        return arabic ? "بعد " + g.arabic + "، نسختك " + Shown(mine, true) + "، والدرس " +
-                            Shown(lesson, true)
-                      : "after " + g.label + ", your copy " + Shown(mine, false) +
-                            ", the lesson " + Shown(lesson, false);
-    if (arabic)
-        return "بعد " + g.arabic + "، يعرض " + Object(lesson, true) + " " + Shown(mine, true) +
-               "، ويعرض الدرس " + Shown(lesson, true);
-    return "after " + g.label + ", " + Object(lesson, false) + " shows " + Shown(mine, false) +
-           ", the lesson shows " + Shown(lesson, false);
-}
-
-// A message box that opened in one program only, or with other words.
-std::string BoxSentence(const StepGroup& g, const Reading& lesson, const Reading& mine, bool arabic)
-{
-    Reading l, m;
-    l.kind = m.kind = Reading::kBox;
-    l.value = lesson.box, m.value = mine.box;
-    l.missing = lesson.box.empty(), m.missing = mine.box.empty();
-    return Sentence(g, l, m, arabic);
 }
 
 int Main(int argc, char** argv)
