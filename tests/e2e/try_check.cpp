@@ -29,15 +29,17 @@ int failures = 0;
 
 struct Texts {
     const char* locale;
+    // differs: the comparison's sentence for 3 + 5, whatever its wording, naming the box and
+    // both values
     QString title, tryIt, build, stop, stopped, error, compare, differs;
 };
 const Texts kEnglish{"C.UTF-8",         "Visual programming lessons", "Try it yourself",
                      "Build and run",   "Stop",                       "stopped",
                      "error",           "Compare with the lesson",
-                     "^after 3 \\+ 5, Edt_Result shows -2, the lesson shows 8$"};
+                     "^after 3 \\+ 5, .*Edt_Result.*-2.*the lesson.*8$"};
 const Texts kArabic{"ar_EG.UTF-8", "دروس البرمجة المرئية", "جرّبه بنفسك", "بناء وتشغيل",
                     "إيقاف",       "أُوقف",                "خطأ",         "قارن بالدرس",
-                    "^بعد 3 \\+ 5، يعرض Edt_Result .?-2، ويعرض الدرس 8$"};
+                    "^بعد 3 \\+ 5، .*Edt_Result.*-2.*الدرس.*8$"};
 
 void Check(bool ok, const std::string& what)
 {
