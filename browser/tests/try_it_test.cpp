@@ -108,6 +108,20 @@ TEST(OwnCopy, ACopyCutShortLeavesNothingBehind)
     EXPECT_TRUE(error.contains("not installed")) << error.toStdString();
 }
 
+// The build stages each lesson as the kit installs it: animation's copy takes its pictures along.
+TEST(OwnCopy, TakesTheLessonsOwnSampleFiles)
+{
+    QTemporaryDir mine;
+    QString error;
+    ASSERT_FALSE(LessonSamples("animation").isEmpty());
+    const QString copy = MakeCopy(LessonSources("animation"), LessonSamples("animation"),
+                                  mine.path(), "animation", &error);
+    ASSERT_FALSE(copy.isEmpty()) << error.toStdString();
+    for (const char* file : {"CMakeLists.txt", "Main.form", "Main.cpp", "Pics/img01.jpg"})
+        EXPECT_TRUE(QFile::exists(copy + "/" + file)) << file;
+    EXPECT_TRUE(LessonSamples("add-numbers").isEmpty());
+}
+
 TEST(BuildOutput, ReadsEachMessageWithItsPlaceAndTheLinesThatContinueIt)
 {
     struct Case {
