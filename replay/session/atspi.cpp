@@ -344,7 +344,8 @@ std::string StartBuses(Processes& p, const std::string& display)
 
     // Asking for org.a11y.Bus before the launcher owns it would make the session bus start a
     // second launcher of its own.
-    QDBusConnection session = Connect(sessionAddress, "session");
+    // named after its folder: each session started by one process has a connection of its own
+    QDBusConnection session = Connect(sessionAddress, ("session " + p.runtimeDir).c_str());
     if (!WaitFor([&] { return session.interface()->isServiceRegistered("org.a11y.Bus").value(); },
                  10000))
         Fail("the accessibility bus launcher did not register");
@@ -358,7 +359,7 @@ std::string StartBuses(Processes& p, const std::string& display)
     // its socket lies in our runtime folder, or it is some other desktop's bus
     if (a11yAddress.find(p.runtimeDir) == std::string::npos)
         Fail("the accessibility bus is not the one started here: " + a11yAddress);
-    std::printf("accessibility bus at %s\n", a11yAddress.c_str());
+    std::fprintf(stderr, "accessibility bus at %s\n", a11yAddress.c_str());
     return a11yAddress;
 }
 

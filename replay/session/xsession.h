@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+// Writes why to stderr, after the program's name, and throws 1.
 [[noreturn]] void Fail(const std::string& why);
 // Starts argv on the display (":N"), as a desktop program; returns its process id.
 pid_t Spawn(const std::vector<std::string>& argv, const std::string& display);
@@ -31,6 +32,12 @@ Window FindWindow(Display* d, const std::string& caption);
 
 // Presses and releases one key, with Shift held when asked, as a keyboard does.
 void PressKey(Display* d, KeyCode code, bool shift = false);
+// A click of the mouse button (1 left, 3 right) at a point of the screen.
+void ClickOnScreen(Display* d, int sx, int sy, unsigned button = 1);
+// Types printable ASCII, with Shift where a character needs it.
+void TypeText(Display* d, const std::string& text);
+// Ctrl+A.
+void SelectAll(Display* d);
 
 // Asks the window manager to close the window, as its close box does.
 void PressCloseBox(Display* d, Window w);

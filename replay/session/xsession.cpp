@@ -4,7 +4,9 @@
 
 #include "xsession.h"
 
+#include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -13,7 +15,7 @@
 
 void Fail(const std::string& why)
 {
-    std::fprintf(stderr, "e2e: %s\n", why.c_str());
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, why.c_str());
     throw 1;
 }
 
@@ -197,4 +199,41 @@ void PressKey(Display* d, KeyCode code, bool shift)
     if (shift)
         XTestFakeKeyEvent(d, shiftCode, False, 0);
     XFlush(d);
+}
+
+void ClickOnScreen(Display* d, int sx, int sy, unsigned button)
+{
+    XTestFakeMotionEvent(d, -1, sx, sy, 0);
+    XTestFakeButtonEvent(d, button, True, 0);
+    XTestFakeButtonEvent(d, button, False, 0);
+    XFlush(d);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+}
+
+void TypeText(Display* d, const std::string& text)
+{
+    for (char c : text) {
+        // A printable ASCII character is its own keysym; XStringToKeysym knows only letters and
+        // digits by their character ("-" is "minus"), and punctuation would be lost.
+        const KeySym sym = KeySym(static_cast<unsigned char>(c));
+        KeyCode code = XKeysymToKeycode(d, sym);
+        const bool shift = code && XkbKeycodeToKeysym(d, code, 0, 0) != sym;
+        if (!code)
+            Fail(std::string("no key for '") + c + "'");
+        PressKey(d, code, shift);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
+void SelectAll(Display* d)
+{
+    // Ctrl+A: what is typed next replaces the box's text
+    const KeyCode ctrl = XKeysymToKeycode(d, XK_Control_L), a = XKeysymToKeycode(d, XK_a);
+    XTestFakeKeyEvent(d, ctrl, True, 0);
+    XTestFakeKeyEvent(d, a, True, 0);
+    XTestFakeKeyEvent(d, a, False, 0);
+    XTestFakeKeyEvent(d, ctrl, False, 0);
+    XFlush(d);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
 }
