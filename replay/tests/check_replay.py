@@ -7,13 +7,15 @@
 """Runs lesson-replay and checks what it did.
 
 check_replay.py [--code N] [--stdout TEXT] [--stdout-has TEXT] [--stderr TEXT]
-                [--none-runs PROGRAM] -- COMMAND...
+                [--none-runs PROGRAM] [--interrupt-after SECONDS] -- COMMAND...
 
 --code: its exit code; --stdout: all it printed there (one line, or nothing for ""); --stdout-has:
 lines it printed there, one after the other ("\n" between them); --stderr:
-a text its messages hold; --none-runs: no process of that program runs afterwards.
+a text its messages hold; --none-runs: no process of that program runs afterwards;
+--interrupt-after: SIGTERM is sent to it after that long, as a Stop button does.
 """
 import os
+import signal
 import subprocess
 import sys
 
@@ -36,7 +38,17 @@ def main():
     split = args.index("--")
     options, command = args[:split], args[split + 1:]
     want = dict(zip(options[::2], options[1::2]))
-    run = subprocess.run(command, capture_output=True, text=True, timeout=110)
+    process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    try:
+        if "--interrupt-after" in want:
+            try:
+                process.wait(float(want["--interrupt-after"]))
+            except subprocess.TimeoutExpired:
+                process.send_signal(signal.SIGTERM)
+        out, err = process.communicate(timeout=110)
+    finally:
+        process.kill()
+    run = subprocess.CompletedProcess(command, process.returncode, out, err)
     faults = []
     if "--code" in want and run.returncode != int(want["--code"]):
         faults.append(f"exit code {run.returncode}, not {want['--code']}")
