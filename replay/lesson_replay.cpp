@@ -5,8 +5,8 @@
 // Plays a lesson's "try this" steps against the lesson's own program and then against a
 // learner's copy of it, and says where the copy shows something else.
 //
-// lesson-replay [--arabic] [--original-dir DIR] [--mine-dir DIR] [--time-limit SECONDS]
-//               STEPS ORIGINAL_PROGRAM MINE_PROGRAM
+// lesson-replay [--arabic|--english] [--original-dir DIR] [--mine-dir DIR]
+//               [--time-limit SECONDS] STEPS ORIGINAL_PROGRAM MINE_PROGRAM
 //
 // Each program runs in turn on a desktop of its own: Xvfb on a free display, openbox, a private
 // session bus and accessibility bus, and an empty settings folder; nothing reaches the user's
@@ -16,8 +16,9 @@
 // stdout: one line per difference, "after 3 + 5, Edt_Result shows -2, the lesson shows 8", in
 // Arabic with --arabic or an Arabic LANGUAGE, LC_ALL, LC_MESSAGES or LANG. stderr: progress, and
 // why the replay could not be done. Exit code 0: the same; 1: something differs; 2: it could not
-// be done (a program that did not start or crashed, an object the copy no longer has, a program
-// that hung past the time limit and was killed, a bad step script).
+// be done (a program that did not start, crashed or stopped answering, an object the copy no
+// longer has, a program that hung past the time limit or ran when we were interrupted, which is
+// killed, a bad step script).
 #include <QCoreApplication>
 #include <atomic>
 #include <cerrno>
