@@ -5,8 +5,8 @@
 // Plays a lesson's "try this" steps against the lesson's own program and then against a
 // learner's copy of it, and says where the copy shows something else.
 //
-// lesson-replay [--arabic] [--original-dir DIR] [--mine-dir DIR] [--time-limit SECONDS]
-//               STEPS ORIGINAL_PROGRAM MINE_PROGRAM
+// lesson-replay [--arabic|--english] [--original-dir DIR] [--mine-dir DIR]
+//               [--time-limit SECONDS] STEPS ORIGINAL_PROGRAM MINE_PROGRAM
 //
 // Each program runs in turn on a desktop of its own: Xvfb on a free display, openbox, a private
 // session bus and accessibility bus, and an empty settings folder; nothing reaches the user's
@@ -16,8 +16,9 @@
 // stdout: one line per difference, "after 3 + 5, Edt_Result shows -2, the lesson shows 8", in
 // Arabic with --arabic or an Arabic LANGUAGE, LC_ALL, LC_MESSAGES or LANG. stderr: progress, and
 // why the replay could not be done. Exit code 0: the same; 1: something differs; 2: it could not
-// be done (a program that did not start or crashed, an object the copy no longer has, a program
-// that hung past the time limit and was killed, a bad step script).
+// be done (a program that did not start, crashed or stopped answering, an object the copy no
+// longer has, a program that hung past the time limit or ran when we were interrupted, which is
+// killed, a bad step script).
 #include <QCoreApplication>
 #include <atomic>
 #include <cerrno>
@@ -55,8 +56,9 @@ struct Problem {
 std::atomic<long long> gDeadline{0}; // steady-clock milliseconds; 0: none
 std::atomic<Processes*> gRunning{nullptr};
 std::atomic<int> gTimeLimit{60};
-std::atomic<bool> gStopping{false}; // the watchdog is ending everything
-std::string gWho; // set before each deadline, read only when it passes
+std::atomic<bool> gStopping{false};    // the watchdog is ending everything
+std::atomic<bool> gInterrupted{false}; // a signal asked us to stop
+std::atomic<const char*> gWho{"the lesson"}; // the program that runs
 
 long long NowMs()
 {
@@ -73,10 +75,13 @@ void Watchdog()
         if (deadline == 0 || NowMs() < deadline)
             continue;
         gStopping = true;
-        std::fprintf(stderr,
-                     "lesson-replay: %s did not get through the steps in %d s (it hangs, or waits "
-                     "for something); it was stopped\n",
-                     gWho.c_str(), gTimeLimit.load());
+        if (gInterrupted)
+            std::fprintf(stderr, "lesson-replay: interrupted; %s was stopped\n", gWho.load());
+        else
+            std::fprintf(stderr,
+                         "lesson-replay: %s did not get through the steps in %d s (it hangs, or "
+                         "waits for something); it was stopped\n",
+                         gWho.load(), gTimeLimit.load());
         std::fflush(stderr);
         if (Processes* p = gRunning.load()) {
             if (p->program > 0)
@@ -94,6 +99,14 @@ void Watchdog()
         }
         _exit(2);
     }
+}
+
+// SIGTERM, SIGINT, SIGHUP (a Stop button, Ctrl+C): the watchdog ends the programs and their
+// desktops at once.
+void Interrupted(int)
+{
+    gInterrupted = true;
+    gDeadline = 1;
 }
 
 // The X server gone: the watchdog ends us in a moment; otherwise the desktop broke down.
@@ -248,6 +261,14 @@ class Session {
         }
     }
 
+    // A program that hangs in a handler answers the bus no more: nothing of it is found.
+    void Answers()
+    {
+        const QDBusMessage reply = atspi_->Call(app_, "org.a11y.atspi.Accessible", "GetRole");
+        if (reply.type() != QDBusMessage::ReplyMessage)
+            throw Problem{who_ + " does not answer (it hangs, perhaps in a handler) at " + group_};
+    }
+
     // The object with that instance name, one on the screen before one that is not (a window
     // that was closed may still be known to the bus).
     Ref Find(const std::string& name)
@@ -275,8 +296,10 @@ class Session {
             found_[name] = shown;
             return shown;
         }
-        if (hidden.service.isEmpty())
+        if (hidden.service.isEmpty()) {
+            Answers();
             throw Problem{who_ + " has no object named " + name + " (at " + group_ + ")"};
+        }
         return hidden;
     }
 
@@ -298,8 +321,10 @@ class Session {
                 }
             return false;
         };
-        if (!WaitFor(found, 3000) && !any)
+        if (!WaitFor(found, 3000) && !any) {
+            Answers();
             throw Problem{who_ + " has no item " + caption + " to choose (at " + group_ + ")"};
+        }
         return item;
     }
 
@@ -509,26 +534,28 @@ class Session {
     std::map<std::string, Ref> found_;
 };
 
-std::vector<Reading> PlayOne(const std::string& who, const std::string& program,
+std::vector<Reading> PlayOne(const char* who, const std::string& program,
                              const std::string& dir, const std::vector<StepGroup>& groups,
                              const std::vector<Reading>* expected)
 {
     if (access(program.c_str(), X_OK) != 0)
-        throw Problem{who + ": " + program + " is not a program that can be started"};
+        throw Problem{std::string(who) + ": " + program + " is not a program that can be started"};
     struct stat st{};
     if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-        throw Problem{who + ": the working folder " + dir + " is not a folder"};
-    std::fprintf(stderr, "lesson-replay: %s: %s, in %s\n", who.c_str(), program.c_str(),
+        throw Problem{std::string(who) + ": the working folder " + dir + " is not a folder"};
+    std::fprintf(stderr, "lesson-replay: %s: %s, in %s\n", who, program.c_str(),
                  dir.c_str());
     gWho = who;
-    gDeadline = NowMs() + 1000LL * gTimeLimit;
+    if (!gInterrupted)
+        gDeadline = NowMs() + 1000LL * gTimeLimit;
     std::vector<Reading> out;
     {
         Session s(who);
         s.Start(program, dir);
         out = s.Play(groups, expected);
     }
-    gDeadline = 0;
+    if (!gInterrupted)
+        gDeadline = 0;
     return out;
 }
 
@@ -571,6 +598,8 @@ int Main(int argc, char** argv)
                       "MINE_PROGRAM"};
     const std::vector<StepGroup> groups = ReadSteps(args[0]);
 
+    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+        signal(sig, Interrupted);
     std::thread(Watchdog).detach();
     const std::vector<Reading> lesson = PlayOne("the lesson", args[1], originalDir, groups, nullptr);
     const std::vector<Reading> mine = PlayOne("your copy", args[2], mineDir, groups, &lesson);

@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <csignal>
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +25,8 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::string& display)
 {
     const pid_t pid = fork();
     if (pid == 0) {
+        // ends with its starter even when that is killed (a test's time-out)
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (!display.empty())
             setenv("DISPLAY", display.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
@@ -54,6 +58,7 @@ std::string StartXvfb(pid_t& pid)
         Fail("no pipe");
     pid = fork();
     if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         close(fds[0]);
         const std::string fd = std::to_string(fds[1]);
         // its probing of displays in use is noise in a test log

@@ -7,13 +7,18 @@
 """Runs lesson-replay and checks what it did.
 
 check_replay.py [--code N] [--stdout TEXT] [--stdout-has TEXT] [--stderr TEXT]
-                [--none-runs PROGRAM] -- COMMAND...
+                [--none-runs PROGRAM] [--interrupt-after SECONDS] [--samples DIR,... --into DIR]
+                -- COMMAND...
 
---code: its exit code; --stdout: all it printed there (one line, or nothing for ""); --stdout-has:
+--code: its exit code; --stdout: all it printed there (one line, or nothing for "-"); --stdout-has:
 lines it printed there, one after the other ("\n" between them); --stderr:
-a text its messages hold; --none-runs: no process of that program runs afterwards.
+a text its messages hold; --none-runs: no process of that program runs afterwards;
+--interrupt-after: SIGTERM is sent to it after that long, as a Stop button does; --into: a
+fresh folder made before it runs, holding the files of the first --samples folder that exists.
 """
 import os
+import shutil
+import signal
 import subprocess
 import sys
 
@@ -35,13 +40,32 @@ def main():
     args = sys.argv[1:]
     split = args.index("--")
     options, command = args[:split], args[split + 1:]
+    if len(options) % 2:
+        sys.exit(f"check_replay: an option without its value in {options}")
     want = dict(zip(options[::2], options[1::2]))
-    run = subprocess.run(command, capture_output=True, text=True, timeout=110)
+    if "--into" in want:
+        shutil.rmtree(want["--into"], ignore_errors=True)
+        found = [d for d in want.get("--samples", "").split(",") if os.path.isdir(d)]
+        if found:
+            shutil.copytree(found[0], want["--into"])
+        else:
+            os.makedirs(want["--into"])
+    process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    try:
+        if "--interrupt-after" in want:
+            try:
+                process.wait(float(want["--interrupt-after"]))
+            except subprocess.TimeoutExpired:
+                process.send_signal(signal.SIGTERM)
+        out, err = process.communicate(timeout=110)
+    finally:
+        process.kill()
+    run = subprocess.CompletedProcess(command, process.returncode, out, err)
     faults = []
     if "--code" in want and run.returncode != int(want["--code"]):
         faults.append(f"exit code {run.returncode}, not {want['--code']}")
     if "--stdout" in want:
-        expected = want["--stdout"] + "\n" if want["--stdout"] else ""
+        expected = want["--stdout"] + "\n" if want["--stdout"] != "-" else ""
         if run.stdout != expected:
             faults.append(f"stdout {run.stdout!r}, not {expected!r}")
     if "--stdout-has" in want:
