@@ -4,6 +4,7 @@
 
 // The learner's own copy of a lesson: its names and folders, the build's messages, the colouring
 // of code being edited, how a program ended, a build stopped, and changes never lost.
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -255,6 +256,23 @@ TEST(Edit, UndoesAndTellsOfChanges)
     EXPECT_TRUE(view.document()->isModified());
     view.undo();
     EXPECT_EQ(view.toPlainText(), "int a = 1;\nint b = 2;\n");
+}
+
+// A screen reader takes the copy's code for text to edit, and the lesson's own for text to read,
+// never for a label that cannot be typed in.
+TEST(Edit, IsTextToEditForAScreenReader)
+{
+    CodeView edited(QString("int a;\n"), "main.cpp");
+    CodeView shown(QStringList{"int a;"});
+    QAccessibleInterface* e = QAccessible::queryAccessibleInterface(&edited);
+    QAccessibleInterface* s = QAccessible::queryAccessibleInterface(&shown);
+    ASSERT_TRUE(e && s);
+    EXPECT_EQ(e->role(), QAccessible::EditableText);
+    EXPECT_TRUE(e->state().editable && e->state().multiLine && !e->state().readOnly);
+    ASSERT_TRUE(e->editableTextInterface() && e->textInterface());
+    EXPECT_EQ(e->textInterface()->text(0, 6), "int a;");
+    EXPECT_EQ(s->role(), QAccessible::EditableText);
+    EXPECT_TRUE(s->state().readOnly && !s->state().editable);
 }
 
 // How a program ended, in the window's words.

@@ -11,9 +11,12 @@ check_replay.py [--code N] [--stdout TEXT] [--stdout-has TEXT] [--stderr TEXT]
 
 --code: its exit code; --stdout: all it printed there (one line, or nothing for ""); --stdout-has:
 lines it printed there, one after the other ("\n" between them); --stderr:
-a text its messages hold; --none-runs: no process of that program runs afterwards.
+a text its messages hold; --none-runs: no process of that program runs afterwards. In the texts
+of --stdout and --stdout-has, \\uXXXX stands for that character (the invisible marks that isolate
+a text's direction).
 """
 import os
+import re
 import subprocess
 import sys
 
@@ -31,6 +34,12 @@ def runs(program):
     return found
 
 
+def unescaped(text):
+    """The text with "\\n" and "\\uXXXX" made the characters they stand for."""
+    text = text.replace("\\n", "\n")
+    return re.sub(r"\\u([0-9a-fA-F]{4})", lambda m: chr(int(m.group(1), 16)), text)
+
+
 def main():
     args = sys.argv[1:]
     split = args.index("--")
@@ -41,11 +50,11 @@ def main():
     if "--code" in want and run.returncode != int(want["--code"]):
         faults.append(f"exit code {run.returncode}, not {want['--code']}")
     if "--stdout" in want:
-        expected = want["--stdout"] + "\n" if want["--stdout"] else ""
+        expected = unescaped(want["--stdout"]) + "\n" if want["--stdout"] else ""
         if run.stdout != expected:
             faults.append(f"stdout {run.stdout!r}, not {expected!r}")
     if "--stdout-has" in want:
-        lines = want["--stdout-has"].replace("\\n", "\n")
+        lines = unescaped(want["--stdout-has"])
         if lines not in run.stdout:
             faults.append(f"stdout {run.stdout!r} does not hold {lines!r}")
     if "--stderr" in want and want["--stderr"] not in run.stderr:

@@ -30,7 +30,7 @@ int failures = 0;
 struct Texts {
     const char* locale;
     // differs: the comparison's sentence for 3 + 5, whatever its wording, naming the box and
-    // both values
+    // both values (in Arabic each isolated in its own direction)
     QString title, tryIt, build, stop, stopped, error, compare, differs;
 };
 const Texts kEnglish{"C.UTF-8",         "Visual programming lessons", "Try it yourself",
@@ -39,7 +39,7 @@ const Texts kEnglish{"C.UTF-8",         "Visual programming lessons", "Try it yo
                      "^after 3 \\+ 5, .*Edt_Result.*-2.*the lesson.*8$"};
 const Texts kArabic{"ar_EG.UTF-8", "دروس البرمجة المرئية", "جرّبه بنفسك", "بناء وتشغيل",
                     "إيقاف",       "أُوقف",                "خطأ",         "قارن بالدرس",
-                    "^بعد 3 \\+ 5، .*Edt_Result.*-2.*الدرس.*8$"};
+                    "^بعد 3 \\+ 5، .*Edt_Result.*-2.*الدرس.*8\u2069$"};
 
 void Check(bool ok, const std::string& what)
 {
