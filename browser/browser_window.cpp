@@ -232,7 +232,7 @@ BrowserWindow::BrowserWindow(bool arabic, QWidget* parent)
     saveAction_ = lessonMenu->addAction(tr("Sa&ve"), QKeySequence::Save, this, &BrowserWindow::Save);
     buildAction_ = lessonMenu->addAction(tr("&Build and run"), QKeySequence(Qt::CTRL | Qt::Key_B),
                                          this, &BrowserWindow::BuildAndRun);
-    stopAction_ = lessonMenu->addAction(tr("S&top"), QKeySequence(Qt::SHIFT | Qt::Key_F5), this,
+    stopAction_ = lessonMenu->addAction(tr("St&op"), QKeySequence(Qt::SHIFT | Qt::Key_F5), this,
                                         &BrowserWindow::StopOwn);
     againAction_ = lessonMenu->addAction(tr("Start a&gain"), this, &BrowserWindow::StartAgain);
     // Larger for a projector, smaller again; every file of the code follows, and so do the next.

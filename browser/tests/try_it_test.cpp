@@ -8,8 +8,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -18,6 +21,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -457,4 +461,43 @@ TEST(Window, KeepsTheChangesOfACopyUntilTheyAreSavedOrGivenUp)
     EXPECT_TRUE(window.findChildren<LessonRun*>().isEmpty());
     window.close();
     qunsetenv("XDG_DATA_HOME");
+}
+
+// Alt and one letter opens one menu, and the letter in it one item, in English and in Arabic: two
+// items with one letter would only take turns being chosen.
+TEST(Window, EachMenuLetterChoosesOneItemInBothLanguages)
+{
+    QHash<QString, QString> arabic;
+    QFile ts(QString(LESSONS_SOURCE) + "/browser/translations/lesson-suite_ar.ts");
+    ASSERT_TRUE(ts.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&ts);
+    QString source;
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (xml.name() == u"source")
+            source = xml.readElementText();
+        else if (xml.name() == u"translation")
+            arabic.insert(source, xml.readElementText());
+    }
+    const auto letter = [](const QString& text) {
+        const QRegularExpressionMatch m = QRegularExpression("&([^&])").match(text);
+        return m.hasMatch() ? m.captured(1).toLower() : QString();
+    };
+    BrowserWindow window(false);
+    QList<QList<QAction*>> menus = {window.menuBar()->actions()};
+    for (QAction* m : window.menuBar()->actions())
+        menus << m->menu()->actions();
+    for (const bool inArabic : {false, true})
+        for (const QList<QAction*>& items : menus) {
+            QHash<QString, QString> taken;
+            for (QAction* a : items) {
+                if (a->isSeparator())
+                    continue;
+                const QString text = inArabic ? arabic.value(a->text()) : a->text();
+                SCOPED_TRACE(text.toStdString());
+                const QString key = letter(text);
+                ASSERT_FALSE(key.isEmpty());
+                EXPECT_FALSE(taken.contains(key)) << "also " << taken.value(key).toStdString();
+                taken.insert(key, text);
+            }
+        }
 }
