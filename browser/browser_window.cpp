@@ -232,7 +232,7 @@ BrowserWindow::BrowserWindow(bool arabic, QWidget* parent)
     saveAction_ = lessonMenu->addAction(tr("Sa&ve"), QKeySequence::Save, this, &BrowserWindow::Save);
     buildAction_ = lessonMenu->addAction(tr("&Build and run"), QKeySequence(Qt::CTRL | Qt::Key_B),
                                          this, &BrowserWindow::BuildAndRun);
-    stopAction_ = lessonMenu->addAction(tr("S&top"), QKeySequence(Qt::SHIFT | Qt::Key_F5), this,
+    stopAction_ = lessonMenu->addAction(tr("St&op"), QKeySequence(Qt::SHIFT | Qt::Key_F5), this,
                                         &BrowserWindow::StopOwn);
     againAction_ = lessonMenu->addAction(tr("Start a&gain"), this, &BrowserWindow::StartAgain);
     // Larger for a projector, smaller again; every file of the code follows, and so do the next.
@@ -900,6 +900,7 @@ void BrowserWindow::Compare()
     arguments << steps << original << copy_ + "/build/" + name;
     comparing_ = new QProcess(this);
     compareReason_.clear();
+    compareFocused_ = compare_->hasFocus();
     // A group of its own, so that a stop reaches the desktops it starts too.
     comparing_->setChildProcessModifier([] { setpgid(0, 0); });
     connect(comparing_, &QProcess::readyReadStandardOutput, this, [this] {
@@ -945,6 +946,12 @@ void BrowserWindow::Compared(int code)
     statusBar()->showMessage(code == 1 ? tr("Your program differs from the lesson")
                                        : comparison_->item(comparison_->count() - 1)->text());
     UpdateCopyControls();
+    // The focus comes to the first line of the result, where a screen reader reads it, unless
+    // the learner went on to edit the code meanwhile.
+    if (compareFocused_ && !qobject_cast<CodeView*>(QApplication::focusWidget())) {
+        comparison_->setCurrentRow(0);
+        comparison_->setFocus();
+    }
 }
 
 void BrowserWindow::About()

@@ -111,6 +111,7 @@ class BrowserWindow : public QMainWindow {
     QProcess* comparing_ = nullptr;
     QListWidget* comparison_;
     QString compareReason_; // the last thing the comparison said of itself
+    bool compareFocused_ = false; // the learner pressed Compare from the keyboard or the mouse
     QProgressBar* progress_;
     QTabWidget* buildPane_;
     QListWidget* messages_;

@@ -40,9 +40,13 @@ QFont CodeFont()
 } // namespace
 
 CodeView::CodeView(const QStringList& htmlLines, QWidget* parent)
-    : QTextBrowser(parent), numbers_(new LineNumbers(this))
+    : QTextEdit(parent), numbers_(new LineNumbers(this))
 {
     Prepare();
+    // read as a text browser reads: selected and copied, by the mouse and by the keys
+    setReadOnly(true);
+    setUndoRedoEnabled(false);
+    setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     // One block a line, empty lines too: a block's number is its line's.
     QTextCursor cursor(document());
     for (int i = 0; i < htmlLines.size(); ++i) {
@@ -56,7 +60,7 @@ CodeView::CodeView(const QStringList& htmlLines, QWidget* parent)
 }
 
 CodeView::CodeView(const QString& text, const QString& fileName, QWidget* parent)
-    : QTextBrowser(parent), numbers_(new LineNumbers(this))
+    : QTextEdit(parent), numbers_(new LineNumbers(this))
 {
     Prepare();
     new CodeColours(CodeColours::For(fileName), document());
@@ -127,13 +131,13 @@ QMimeData* CodeView::createMimeDataFromSelection() const
 
 void CodeView::resizeEvent(QResizeEvent* e)
 {
-    QTextBrowser::resizeEvent(e);
+    QTextEdit::resizeEvent(e);
     FitMargin();
 }
 
 void CodeView::changeEvent(QEvent* e)
 {
-    QTextBrowser::changeEvent(e);
+    QTextEdit::changeEvent(e);
     if (e->type() == QEvent::FontChange)
         FitMargin();
 }

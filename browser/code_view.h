@@ -6,10 +6,12 @@
 // One file of a lesson's code: coloured, with line numbers in a margin of their own (so that a
 // copy takes the code alone), and the line of the handler that runs marked. The lesson's own code
 // is read only, coloured by the build; the learner's copy is edited, coloured as it is typed.
+// A text editor underneath either way, so that a screen reader takes the copy's code for text to
+// edit, and the lesson's for text to read, never for a label.
 #include <QStringList>
-#include <QTextBrowser>
+#include <QTextEdit>
 
-class CodeView : public QTextBrowser {
+class CodeView : public QTextEdit {
     Q_OBJECT
   public:
     explicit CodeView(const QStringList& htmlLines, QWidget* parent = nullptr);

@@ -56,11 +56,18 @@ std::string Shown(const Reading& r, bool arabic)
 std::string Sentence(const StepGroup& g, const Reading& lesson, const Reading& mine, bool arabic)
 {
     // The Arabic names the thing and gives each value after a colon, which reads right whatever
-    // the thing's gender.
-    if (arabic)
+    // the thing's gender. Each value is isolated in the direction of its own first letter, so
+    // that -3 keeps its sign in front and an English message its quotes and full stop where
+    // they stand, inside the right-to-left sentence.
+    if (arabic) {
+        const auto isolated = [](const std::string& value) {
+            return "\u2068" + value + "\u2069";
+        };
         return "بعد " + g.arabic + "، " +
                (lesson.kind == Reading::kEnd ? std::string("برنامجك") : Object(lesson, true)) +
-               ": " + Shown(mine, true) + "، وفي الدرس: " + Shown(lesson, true);
+               ": " + isolated(Shown(mine, true)) + "، وفي الدرس: " +
+               isolated(Shown(lesson, true));
+    }
     if (lesson.kind == Reading::kEnd) // how each program ended, or that it did not
         return "after " + g.label + ", your copy " + Shown(mine, false) + ", the lesson " +
                Shown(lesson, false);

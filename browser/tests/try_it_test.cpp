@@ -4,11 +4,15 @@
 
 // The learner's own copy of a lesson: its names and folders, the build's messages, the colouring
 // of code being edited, how a program ended, a build stopped, and changes never lost.
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -17,6 +21,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -257,6 +262,23 @@ TEST(Edit, UndoesAndTellsOfChanges)
     EXPECT_EQ(view.toPlainText(), "int a = 1;\nint b = 2;\n");
 }
 
+// A screen reader takes the copy's code for text to edit, and the lesson's own for text to read,
+// never for a label that cannot be typed in.
+TEST(Edit, IsTextToEditForAScreenReader)
+{
+    CodeView edited(QString("int a;\n"), "main.cpp");
+    CodeView shown(QStringList{"int a;"});
+    QAccessibleInterface* e = QAccessible::queryAccessibleInterface(&edited);
+    QAccessibleInterface* s = QAccessible::queryAccessibleInterface(&shown);
+    ASSERT_TRUE(e && s);
+    EXPECT_EQ(e->role(), QAccessible::EditableText);
+    EXPECT_TRUE(e->state().editable && e->state().multiLine && !e->state().readOnly);
+    ASSERT_TRUE(e->editableTextInterface() && e->textInterface());
+    EXPECT_EQ(e->textInterface()->text(0, 6), "int a;");
+    EXPECT_EQ(s->role(), QAccessible::EditableText);
+    EXPECT_TRUE(s->state().readOnly && !s->state().editable);
+}
+
 // How a program ended, in the window's words.
 TEST(Run, SaysHowTheProgramEnded)
 {
@@ -439,4 +461,43 @@ TEST(Window, KeepsTheChangesOfACopyUntilTheyAreSavedOrGivenUp)
     EXPECT_TRUE(window.findChildren<LessonRun*>().isEmpty());
     window.close();
     qunsetenv("XDG_DATA_HOME");
+}
+
+// Alt and one letter opens one menu, and the letter in it one item, in English and in Arabic: two
+// items with one letter would only take turns being chosen.
+TEST(Window, EachMenuLetterChoosesOneItemInBothLanguages)
+{
+    QHash<QString, QString> arabic;
+    QFile ts(QString(LESSONS_SOURCE) + "/browser/translations/lesson-suite_ar.ts");
+    ASSERT_TRUE(ts.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&ts);
+    QString source;
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (xml.name() == u"source")
+            source = xml.readElementText();
+        else if (xml.name() == u"translation")
+            arabic.insert(source, xml.readElementText());
+    }
+    const auto letter = [](const QString& text) {
+        const QRegularExpressionMatch m = QRegularExpression("&([^&])").match(text);
+        return m.hasMatch() ? m.captured(1).toLower() : QString();
+    };
+    BrowserWindow window(false);
+    QList<QList<QAction*>> menus = {window.menuBar()->actions()};
+    for (QAction* m : window.menuBar()->actions())
+        menus << m->menu()->actions();
+    for (const bool inArabic : {false, true})
+        for (const QList<QAction*>& items : menus) {
+            QHash<QString, QString> taken;
+            for (QAction* a : items) {
+                if (a->isSeparator())
+                    continue;
+                const QString text = inArabic ? arabic.value(a->text()) : a->text();
+                SCOPED_TRACE(text.toStdString());
+                const QString key = letter(text);
+                ASSERT_FALSE(key.isEmpty());
+                EXPECT_FALSE(taken.contains(key)) << "also " << taken.value(key).toStdString();
+                taken.insert(key, text);
+            }
+        }
 }

@@ -145,11 +145,11 @@
     </message>
     <message>
         <source>&amp;Larger code</source>
-        <translation>&amp;تكبير الشيفرة</translation>
+        <translation>ت&amp;كبير الشيفرة</translation>
     </message>
     <message>
         <source>S&amp;maller code</source>
-        <translation>تصغير &amp;الشيفرة</translation>
+        <translation>ت&amp;صغير الشيفرة</translation>
     </message>
     <message>
         <source>Try it yourself</source>
@@ -224,12 +224,12 @@
         <translation>&amp;بناء وتشغيل</translation>
     </message>
     <message>
-        <source>S&amp;top</source>
+        <source>St&amp;op</source>
         <translation>إي&amp;قاف</translation>
     </message>
     <message>
         <source>Start a&amp;gain</source>
-        <translation>البدء من &amp;جديد</translation>
+        <translation>البدء &amp;من جديد</translation>
     </message>
     <message>
         <source>— %1: %2 —</source>

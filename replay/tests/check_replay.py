@@ -15,8 +15,11 @@ lines it printed there, one after the other ("\n" between them); --stderr:
 a text its messages hold; --none-runs: no process of that program runs afterwards;
 --interrupt-after: SIGTERM is sent to it after that long, as a Stop button does; --into: a
 fresh folder made before it runs, holding the files of the first --samples folder that exists.
+In the texts of --stdout and --stdout-has, \\uXXXX stands for that character (the invisible marks
+that isolate a text's direction).
 """
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -34,6 +37,12 @@ def runs(program):
         except OSError:
             pass
     return found
+
+
+def unescaped(text):
+    """The text with "\\n" and "\\uXXXX" made the characters they stand for."""
+    text = text.replace("\\n", "\n")
+    return re.sub(r"\\u([0-9a-fA-F]{4})", lambda m: chr(int(m.group(1), 16)), text)
 
 
 def main():
@@ -65,11 +74,11 @@ def main():
     if "--code" in want and run.returncode != int(want["--code"]):
         faults.append(f"exit code {run.returncode}, not {want['--code']}")
     if "--stdout" in want:
-        expected = want["--stdout"] + "\n" if want["--stdout"] != "-" else ""
+        expected = unescaped(want["--stdout"]) + "\n" if want["--stdout"] != "-" else ""
         if run.stdout != expected:
             faults.append(f"stdout {run.stdout!r}, not {expected!r}")
     if "--stdout-has" in want:
-        lines = want["--stdout-has"].replace("\\n", "\n")
+        lines = unescaped(want["--stdout-has"])
         if lines not in run.stdout:
             faults.append(f"stdout {run.stdout!r} does not hold {lines!r}")
     if "--stderr" in want and want["--stderr"] not in run.stderr:

@@ -30,16 +30,17 @@ int failures = 0;
 struct Texts {
     const char* locale;
     // differs: the comparison's sentence for 3 + 5, whatever its wording, naming the box and
-    // both values
-    QString title, tryIt, build, stop, stopped, error, compare, differs;
+    // both values (in Arabic each isolated in its own direction)
+    QString title, tryIt, build, stop, stopped, error, compare, differs, comparison;
 };
 const Texts kEnglish{"C.UTF-8",         "Visual programming lessons", "Try it yourself",
                      "Build and run",   "Stop",                       "stopped",
                      "error",           "Compare with the lesson",
-                     "^after 3 \\+ 5, .*Edt_Result.*-2.*the lesson.*8$"};
+                     "^after 3 \\+ 5, .*Edt_Result.*-2.*the lesson.*8$",
+                     "Comparison with the lesson"};
 const Texts kArabic{"ar_EG.UTF-8", "دروس البرمجة المرئية", "جرّبه بنفسك", "بناء وتشغيل",
                     "إيقاف",       "أُوقف",                "خطأ",         "قارن بالدرس",
-                    "^بعد 3 \\+ 5، .*Edt_Result.*-2.*الدرس.*8$"};
+                    "^بعد 3 \\+ 5، .*Edt_Result.*-2.*الدرس.*8\u2069$", "المقارنة بالدرس"};
 
 void Check(bool ok, const std::string& what)
 {
@@ -229,11 +230,20 @@ int Run(const std::string& browser, const Texts& t, const std::string& pictures,
     Ref compare, difference;
     if (!FindNamed(atspi, window, kPushButton, "^" + t.compare + "$", compare))
         Fail("no Compare with the lesson button");
-    Check(atspi.DoAction(compare), "Compare with the lesson is pressed");
+    // pressed from the keyboard, as a blind learner does: the result then has the focus, to be
+    // read out
+    atspi.Call(compare, "org.a11y.atspi.Component", "GrabFocus");
+    Check(WaitFor([&] { return atspi.Has(compare, kFocused); }, 5000),
+          "Compare with the lesson has the focus");
+    PressKey(d, XKeysymToKeycode(d, XK_space));
     const bool named =
         WaitFor([&] { return FindNamed(atspi, window, kListItem, t.differs, difference); }, 90000);
     Check(named, "the comparison names the difference: " +
                      (named ? atspi.Property(difference, "Name").toStdString() : "nothing"));
+    Ref comparison;
+    Check(FindNamed(atspi, window, kList, "^" + t.comparison + "$", comparison) &&
+              WaitFor([&] { return atspi.Has(comparison, kFocused); }, 5000),
+          "the comparison's list has the focus");
     if (!pictures.empty())
         Shoot(display, d, t.title, pictures + "-compare.png");
 
