@@ -733,6 +733,8 @@ void BrowserWindow::BuildAndRun()
     output_ = {};
     messages_->clear();
     details_->clear();
+    // a comparison speaks of the program this build replaces
+    comparison_->clear();
     for (CodeView* v : std::as_const(views_))
         v->Mark(0);
     build_->Start(copy_, QDir::cleanPath(QCoreApplication::applicationDirPath() + "/.."));

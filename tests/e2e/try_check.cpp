@@ -250,6 +250,8 @@ int Run(const std::string& browser, const Texts& t, const std::string& pictures,
     // A compile error: listed, and it opens its line.
     Check(Replace(atspi, code, "a - b", "WrappingSub(a, b)"), "a - b becomes WrappingSub(a, b)");
     ErrorOpensItsLine(atspi, d, window, build, code, "main.cpp", "WrappingSub", t.error);
+    // what the comparison said was of the program before this build
+    Check(atspi.Children(comparison).empty(), "a new build clears the last comparison");
     if (!pictures.empty())
         Shoot(display, d, t.title, pictures + "-error.png");
     // One in the window description too, which formc reports at its line.
