@@ -133,7 +133,8 @@ function(add_lesson NAME)
   set_target_properties(${windows} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
   # A handler names every parameter of its event (Sender, Shift, X, Y) whether it uses it or not,
   # as a lesson's handler reads. Integers wrap on overflow, as the lessons' 32-bit integers do.
-  target_compile_options(${windows} PRIVATE -Wno-unused-parameter -fwrapv)
+  target_compile_options(${windows} PRIVATE -Wno-unused-parameter -fwrapv
+                         ${LESSONS_PROGRAM_COMPILE_FLAGS})
 
   if(NOT L_NO_PROGRAM)
     set_property(GLOBAL APPEND PROPERTY LESSON_PROGRAMS ${NAME})
@@ -143,6 +144,9 @@ function(add_lesson NAME)
     lesson_program(${NAME} ${icon} ${gen})
     add_executable(${NAME} ${gen}/program.cpp)
     target_link_libraries(${NAME} PRIVATE ${windows})
+    # only what the program reaches (the top level's CMakeLists.txt)
+    target_compile_options(${NAME} PRIVATE ${LESSONS_PROGRAM_COMPILE_FLAGS})
+    target_link_options(${NAME} PRIVATE ${LESSONS_PROGRAM_LINK_FLAGS})
     set_target_properties(${NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
     list(GET L_FORMS 0 main_form)
     lesson_desktop_entry(${NAME} ${CMAKE_CURRENT_SOURCE_DIR}/${main_form})
