@@ -12,7 +12,7 @@
 
 #include "pictures/tests/samples.h"
 #include "runtime/file_errors.h"
-#include "ui/picture_image.h"
+#include "ui/private/picture_image.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "shell/program.h"
-#include "ui/forms.h"
+#include "ui/core/forms.h"
 
 namespace bench {
 

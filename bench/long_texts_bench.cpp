@@ -14,7 +14,7 @@
 #include "main.h"
 #include "runtime/cp1256.h"
 #include "shell/testing/driver.h"
-#include "ui/dialogs.h"
+#include "ui/dialogs/dialogs.h"
 
 int main(int argc, char** argv)
 {

@@ -19,7 +19,9 @@
 
 #include "lesson_bench.h"
 #include "runtime/cp1256.h"
-#include "ui/stdctrls.h"
+#include "ui/buttons/button.h"
+#include "ui/edits/edit.h"
+#include "ui/labels/label.h"
 
 namespace {
 const char* const kCaption = "اطبع الاسم";

@@ -5,15 +5,23 @@
 #pragma once
 // The course window: the lessons in course order, grouped as the course is; a lesson's page with
 // its "try this" steps; its code; and, while a lesson started from here runs, its handlers marked
-// in the code as they run and listed in the events pane.
+// in the code as they run and listed in the events pane. "Try it yourself" makes the learner's own
+// copy of a lesson, whose code is edited, built with the kit and run here.
 #include <QHash>
 #include <QMainWindow>
 
+#include "build_messages.h"
 #include "course.h"
 
 class CodeView;
+class CopyBuild;
+class LessonRun;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
+class QPlainTextEdit;
+class QProcess;
+class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTextBrowser;
@@ -27,6 +35,11 @@ class BrowserWindow : public QMainWindow {
     explicit BrowserWindow(bool arabic, QWidget* parent = nullptr);
     // Shows the lesson's page (by program name), or its code; false when there is no such lesson.
     bool Choose(const QString& name, bool code = false);
+    // Opens the learner's copy (its folder under mine) of the lesson shown, at its code.
+    void OpenCopy(const QString& folder);
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
 
   private:
     void Fill();
@@ -37,6 +50,26 @@ class BrowserWindow : public QMainWindow {
     void ShowCode();
     void Start();
     void About();
+    // The learner's own copy: made, saved, built and run; left only with its changes saved or
+    // given up as the learner chooses.
+    void TryIt();
+    void StartAgain();
+    bool Save();
+    bool MayLeaveCopy();
+    void CloseCopy();
+    void BuildAndRun();
+    void Built(bool ok, bool stopped);
+    void RunOwn();
+    void StopOwn();
+    void Printed(const QString& line);
+    // Plays the lesson's "try this" steps against the lesson and the copy's program, and lists
+    // where they differ.
+    void Compare();
+    void Compared(int code);
+    void OpenMessage(QListWidgetItem* item);
+    void ShowCopies();
+    void UpdateCopyControls();
+    QString Shown() const; // the lesson, or the copy, whose code and events are shown
     void Heard(const QString& lesson, const QStringList& fields);
     void ShowEvents();
     QString Title(const Lesson& l) const;
@@ -60,4 +93,30 @@ class BrowserWindow : public QMainWindow {
     QTabWidget* files_;
     QListWidget* eventList_;
     QLabel* running_;
+
+    QString copy_; // the folder of the copy shown, or empty for the lesson's own code
+    CopyBuild* build_;
+    LessonRun* own_ = nullptr; // the copy's program while it runs
+    BuildOutput output_;
+    QPushButton* try_;
+    QListWidget* copies_;
+    QLabel* copiesTitle_;
+    QWidget* copyBar_;
+    QLabel* copyTitle_;
+    QPushButton* save_;
+    QPushButton* buildRun_;
+    QPushButton* stop_;
+    QPushButton* again_;
+    QPushButton* compare_;
+    QProcess* comparing_ = nullptr;
+    QListWidget* comparison_;
+    QString compareReason_; // the last thing the comparison said of itself
+    QProgressBar* progress_;
+    QTabWidget* buildPane_;
+    QListWidget* messages_;
+    QPlainTextEdit* details_;
+    QAction* saveAction_;
+    QAction* buildAction_;
+    QAction* stopAction_;
+    QAction* againAction_;
 };

@@ -4,6 +4,8 @@
 
 #include "code_view.h"
 
+#include <algorithm>
+
 #include <QAbstractTextDocumentLayout>
 #include <QMimeData>
 #include <QPainter>
@@ -11,6 +13,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+
+#include "code_colours.h"
 
 class LineNumbers : public QWidget {
   public:
@@ -38,14 +42,7 @@ QFont CodeFont()
 CodeView::CodeView(const QStringList& htmlLines, QWidget* parent)
     : QTextBrowser(parent), numbers_(new LineNumbers(this))
 {
-    // Code reads left to right whatever the interface's language.
-    setLayoutDirection(Qt::LeftToRight);
-    setLineWrapMode(QTextEdit::NoWrap);
-    setFont(CodeFont());
-    document()->setDefaultFont(CodeFont());
-    QTextOption option = document()->defaultTextOption();
-    option.setTextDirection(Qt::LeftToRight);
-    document()->setDefaultTextOption(option);
+    Prepare();
     // One block a line, empty lines too: a block's number is its line's.
     QTextCursor cursor(document());
     for (int i = 0; i < htmlLines.size(); ++i) {
@@ -54,11 +51,52 @@ CodeView::CodeView(const QStringList& htmlLines, QWidget* parent)
         if (!htmlLines[i].isEmpty())
             cursor.insertHtml("<span style=\"white-space:pre\">" + htmlLines[i] + "</span>");
     }
-    numbers_->setAccessibleName(tr("Line numbers"));
     moveCursor(QTextCursor::Start);
+    FitMargin();
+}
+
+CodeView::CodeView(const QString& text, const QString& fileName, QWidget* parent)
+    : QTextBrowser(parent), numbers_(new LineNumbers(this))
+{
+    Prepare();
+    new CodeColours(CodeColours::For(fileName), document());
+    setReadOnly(false);
+    setUndoRedoEnabled(true);
+    setAcceptRichText(false);
+    setTabChangesFocus(true); // Tab leaves the code, as elsewhere in the window
+    setPlainText(text);
+    document()->setModified(false);
+    moveCursor(QTextCursor::Start);
+    // A line more or less may need another digit.
+    connect(document(), &QTextDocument::blockCountChanged, this, &CodeView::FitMargin);
+    FitMargin();
+}
+
+void CodeView::GoTo(int line, int column)
+{
+    QTextCursor cursor(document()->findBlockByNumber(std::max(0, line - 1)));
+    cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor,
+                        std::clamp(column - 1, 0, std::max(0, cursor.block().length() - 1)));
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    setFocus();
+}
+
+void CodeView::Prepare()
+{
+    // Code reads left to right whatever the interface's language.
+    setLayoutDirection(Qt::LeftToRight);
+    setLineWrapMode(QTextEdit::NoWrap);
+    setFont(CodeFont());
+    document()->setDefaultFont(CodeFont());
+    QTextOption option = document()->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    document()->setDefaultTextOption(option);
+    numbers_->setAccessibleName(tr("Line numbers"));
     connect(verticalScrollBar(), &QScrollBar::valueChanged, numbers_,
             qOverload<>(&QWidget::update));
-    FitMargin();
+    // Typing moves the lines below, and their numbers with them.
+    connect(document(), &QTextDocument::contentsChanged, numbers_, qOverload<>(&QWidget::update));
 }
 
 void CodeView::SetZoom(int points)

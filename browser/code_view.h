@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// One file of a lesson's code: read only, coloured, with line numbers in a margin of their own
-// (so that a copy takes the code alone), and the line of the handler that runs marked.
+// One file of a lesson's code: coloured, with line numbers in a margin of their own (so that a
+// copy takes the code alone), and the line of the handler that runs marked. The lesson's own code
+// is read only, coloured by the build; the learner's copy is edited, coloured as it is typed.
 #include <QStringList>
 #include <QTextBrowser>
 
@@ -12,6 +13,10 @@ class CodeView : public QTextBrowser {
     Q_OBJECT
   public:
     explicit CodeView(const QStringList& htmlLines, QWidget* parent = nullptr);
+    // The file's text to edit; fileName chooses its colouring.
+    CodeView(const QString& text, const QString& fileName, QWidget* parent = nullptr);
+    // Puts the cursor at the line and column (from 1) and shows it.
+    void GoTo(int line, int column);
     // Marks the line (from 1) and scrolls it into view; 0 takes the mark away.
     void Mark(int line);
     int Marked() const { return marked_; }
@@ -27,6 +32,7 @@ class CodeView : public QTextBrowser {
 
   private:
     friend class LineNumbers;
+    void Prepare();
     void PaintNumbers(QPaintEvent* e);
     void FitMargin();
     QWidget* numbers_;

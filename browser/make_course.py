@@ -11,7 +11,9 @@ make_course.py TABLE OUTPUT NAME=FOLDER...
 TABLE is packaging/programs.tsv, in course order. For each lesson NAME, whose folder is FOLDER,
 it writes OUTPUT/NAME.json: the lesson's window descriptions and code modules as coloured HTML,
 one block a line, and where each handler's definition begins. OUTPUT/course.json lists the
-lessons with their numbers, groups, titles and "try this" steps.
+lessons with their numbers, groups, titles and "try this" steps. OUTPUT/colours.json holds the
+style's colour, weight and slant for each token type, which the course window's editor colours
+with, so that code being edited looks as the read-only code does.
 """
 import html
 import json
@@ -57,6 +59,19 @@ def css(token_type):
     if s["italic"]:
         parts.append("font-style:italic")
     return ";".join(parts)
+
+
+def colour_table():
+    """The style of every token type the style names, by its dotted name ("Keyword.Type")."""
+    table = {}
+    for token_type in STYLE.styles:
+        s = STYLE.style_for_token(token_type)
+        name = str(token_type)[len("Token."):] if str(token_type) != "Token" else ""
+        table[name] = {"color": "#" + s["color"] if s["color"] else "",
+                       "bold": bool(s["bold"]), "italic": bool(s["italic"])}
+    # Whitespace takes no colour in the read-only code either.
+    table["Text.Whitespace"] = {"color": "", "bold": False, "italic": False}
+    return table
 
 
 def coloured_lines(text, lexer):
@@ -155,6 +170,8 @@ def main():
             json.dump(lesson_code(folder), f, ensure_ascii=False)
     with open(os.path.join(output, "course.json"), "w", encoding="utf-8") as f:
         json.dump({"lessons": lessons}, f, ensure_ascii=False, indent=1)
+    with open(os.path.join(output, "colours.json"), "w", encoding="utf-8") as f:
+        json.dump(colour_table(), f, indent=1, sort_keys=True)
 
 
 if __name__ == "__main__":

@@ -3,8 +3,7 @@
 # SPDX-License-Identifier: MIT
 
 include(GNUInstallDirs)
-include(${CMAKE_CURRENT_LIST_DIR}/forms.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/lesson_sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/lesson_build.cmake)
 
 # Every program is installed with a menu entry of its own, under the project id LESSONS_ID. The
 # programs themselves go to a folder of the suite's own, where their short names clash with no
@@ -14,37 +13,12 @@ set(LESSONS_PACKAGING ${PROJECT_SOURCE_DIR}/packaging)
 set(LESSONS_PROGRAM_DIR lib/lesson-suite CACHE STRING
     "Folder below the prefix for the lesson programs themselves")
 set(LESSONS_SAMPLES_DIR ${CMAKE_INSTALL_DATADIR}/lesson-suite/samples)
+# Each lesson's sources for a learner to copy, in the build tree and installed alike.
+set(LESSONS_LESSONS_DIR ${CMAKE_INSTALL_DATADIR}/lesson-suite/lessons)
 
 # packaging/programs.tsv: one row a program, read once; a program built without a row stops the
-# build, so that no program goes missing from the menu.
-# Its order is the course's: a lesson's number is its row's.
-file(STRINGS ${LESSONS_PACKAGING}/programs.tsv rows ENCODING UTF-8 REGEX "^[^#]")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${LESSONS_PACKAGING}/programs.tsv)
-set(number 0)
-foreach(row IN LISTS rows)
-  string(REPLACE "\t" ";" fields "${row}")
-  list(LENGTH fields count)
-  list(GET fields 0 program)
-  if(NOT count EQUAL 10)
-    message(FATAL_ERROR "packaging/programs.tsv: the row of ${program} has ${count} fields, not 10")
-  endif()
-  math(EXPR number "${number} + 1")
-  if(number LESS 10)
-    set(number "0${number}")
-  endif()
-  set_property(GLOBAL PROPERTY LESSON_DESKTOP_${program} "${fields}")
-  set_property(GLOBAL PROPERTY LESSON_NUMBER_${program} ${number})
-endforeach()
-
-# lesson_row(NAME FIELDS): the fields of NAME's row of packaging/programs.tsv, in the list FIELDS;
-# a program without a row stops the build.
-function(lesson_row NAME fields)
-  get_property(row GLOBAL PROPERTY LESSON_DESKTOP_${NAME})
-  if(NOT row)
-    message(FATAL_ERROR "${NAME} has no row in packaging/programs.tsv")
-  endif()
-  set(${fields} "${row}" PARENT_SCOPE)
-endfunction()
+# build (lesson_row), so that no program goes missing from the menu.
+lesson_table(${LESSONS_PACKAGING}/programs.tsv)
 
 # lesson_desktop_entry(NAME FORM): the program, its menu entry and the icon the entry names. The
 # row must agree with the program: the caption of its main window (FORM).
@@ -93,7 +67,7 @@ endfunction()
 function(lesson_starters NAME)
   set(program ${NAME})
   set(program_dir .)
-  set(samples_dir ../samples)
+  file(RELATIVE_PATH samples_dir /bin /${LESSONS_SAMPLES_DIR})
   configure_file(${LESSONS_PACKAGING}/lesson.sh.in ${CMAKE_BINARY_DIR}/bin/lesson-${NAME} @ONLY
                  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                   WORLD_READ WORLD_EXECUTE)
@@ -104,52 +78,34 @@ function(lesson_starters NAME)
   install(PROGRAMS ${CMAKE_BINARY_DIR}/starters/lesson-${NAME} DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
 
-# add_lesson(NAME [NO_PROGRAM] FORMS a.form [b.form ...] SOURCES ... [TESTS ...])
+# add_lesson(NAME [NO_PROGRAM] FORMS a.form [b.form ...] SOURCES ... [LIBRARIES ...] [TESTS ...])
 #
-# Builds the program NAME from its window descriptions and code modules. Each description is
-# turned by formc into DESCRIPTION_form.h/.cpp (lesson_form). The windows are created in the
-# order of FORMS (lesson_windows), unless SOURCES brings a windows.cpp of its own; the program's
-# main() is written from its row of packaging/programs.tsv (lesson_program). The lesson's windows
-# form a library of their own, which both the program and its test link.
+# Builds the program NAME from its window descriptions and code modules (lesson_build), into
+# build/bin, with its menu entry. The lesson's windows form a library of their own, which both the
+# program and its test link; LIBRARIES are the suite's libraries the windows use beyond the shell.
+# Its sources are staged for learners to copy (lesson_copy_sources).
 function(add_lesson NAME)
-  cmake_parse_arguments(L "NO_PROGRAM" "" "FORMS;SOURCES;TESTS" ${ARGN})
-  set(gen ${CMAKE_CURRENT_BINARY_DIR}/generated)
-  file(MAKE_DIRECTORY ${gen})
-  set(generated)
-  foreach(form IN LISTS L_FORMS)
-    lesson_form(${CMAKE_CURRENT_SOURCE_DIR}/${form} ${gen} generated)
-  endforeach()
-  if(NOT "windows.cpp" IN_LIST L_SOURCES)
-    lesson_windows(${gen} ${L_FORMS})
-    list(APPEND generated ${gen}/windows.cpp)
+  cmake_parse_arguments(L "NO_PROGRAM" "" "FORMS;SOURCES;LIBRARIES;TESTS" ${ARGN})
+  set(no_program)
+  if(L_NO_PROGRAM)
+    set(no_program NO_PROGRAM)
   endif()
-
+  lesson_build(${NAME} ${no_program} SHELL shell OUTPUT_DIR ${CMAKE_BINARY_DIR}/bin
+               FORMS ${L_FORMS} SOURCES ${L_SOURCES} LIBRARIES ${L_LIBRARIES})
   set(windows ${NAME}_windows)
-  add_library(${windows} STATIC ${L_SOURCES} ${generated})
-  target_include_directories(${windows} PUBLIC ${gen} ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${windows} PUBLIC shell)
-  # A lesson's code modules and generated windows compile as one unit: they read the same
-  # window-library headers.
-  set_target_properties(${windows} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
-  # A handler names every parameter of its event (Sender, Shift, X, Y) whether it uses it or not,
-  # as a lesson's handler reads. Integers wrap on overflow, as the lessons' 32-bit integers do.
-  target_compile_options(${windows} PRIVATE -Wno-unused-parameter -fwrapv
-                         ${LESSONS_PROGRAM_COMPILE_FLAGS})
+  # The suite's own programs are built for the linker to leave out what they never reach (the
+  # top level's CMakeLists.txt).
+  target_compile_options(${windows} PRIVATE ${LESSONS_PROGRAM_COMPILE_FLAGS})
 
   if(NOT L_NO_PROGRAM)
     set_property(GLOBAL APPEND PROPERTY LESSON_PROGRAMS ${NAME})
     set_property(GLOBAL PROPERTY LESSON_FOLDER_${NAME} ${CMAKE_CURRENT_SOURCE_DIR})
-    lesson_row(${NAME} fields)
-    list(GET fields 1 icon)
-    lesson_program(${NAME} ${icon} ${gen})
-    add_executable(${NAME} ${gen}/program.cpp)
-    target_link_libraries(${NAME} PRIVATE ${windows})
-    # only what the program reaches (the top level's CMakeLists.txt)
     target_compile_options(${NAME} PRIVATE ${LESSONS_PROGRAM_COMPILE_FLAGS})
     target_link_options(${NAME} PRIVATE ${LESSONS_PROGRAM_LINK_FLAGS})
-    set_target_properties(${NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
     list(GET L_FORMS 0 main_form)
     lesson_desktop_entry(${NAME} ${CMAKE_CURRENT_SOURCE_DIR}/${main_form})
+    lesson_copy_sources(${NAME} FORMS ${L_FORMS} SOURCES ${L_SOURCES} LIBRARIES ${L_LIBRARIES}
+                        TESTS ${L_TESTS})
   endif()
 
   if(L_TESTS AND BUILD_TESTING)
@@ -160,4 +116,42 @@ function(add_lesson NAME)
     add_test(NAME lesson.${NAME} COMMAND ${NAME}_test)
     set_tests_properties(lesson.${NAME} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS lesson)
   endif()
+endfunction()
+
+# lesson_copy_sources(NAME FORMS ... SOURCES ... LIBRARIES ... TESTS ...): the lesson's folder as a
+# learner copies it: every file of it but its tests and its CMakeLists.txt, and a CMakeLists.txt
+# of its own that builds it against the installed kit with the same add_lesson call. Staged in
+# build/share/lesson-suite/lessons/NAME and installed to share/lesson-suite/lessons/NAME.
+function(lesson_copy_sources NAME)
+  cmake_parse_arguments(L "" "" "FORMS;SOURCES;LIBRARIES;TESTS" ${ARGN})
+  set(stage ${CMAKE_BINARY_DIR}/${LESSONS_LESSONS_DIR}/${NAME})
+  file(GLOB files LIST_DIRECTORIES false CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+       ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(REMOVE_ITEM files CMakeLists.txt ${L_TESTS})
+  set(staged ${stage}/CMakeLists.txt)
+  foreach(file IN LISTS files)
+    configure_file(${CMAKE_CURRENT_SOURCE_DIR}/${file} ${stage}/${file} COPYONLY)
+    list(APPEND staged ${stage}/${file})
+  endforeach()
+  list(JOIN L_FORMS " " forms)
+  list(JOIN L_SOURCES " " sources)
+  set(libraries "")
+  if(L_LIBRARIES)
+    list(JOIN L_LIBRARIES " " libraries)
+    set(libraries "\n  LIBRARIES ${libraries}")
+  endif()
+  file(CONFIGURE OUTPUT ${stage}/CMakeLists.txt @ONLY CONTENT
+"# SPDX-FileCopyrightText: the lesson suite's authors
+#
+# SPDX-License-Identifier: MIT
+
+# The lesson ${NAME} on its own: `cmake -S . -B build && cmake --build build` builds build/${NAME}.
+cmake_minimum_required(VERSION 3.25)
+project(${NAME} LANGUAGES CXX)
+find_package(LessonSuite REQUIRED)
+add_lesson(${NAME}
+  FORMS ${forms}
+  SOURCES ${sources}${libraries})
+")
+  install(FILES ${staged} DESTINATION ${LESSONS_LESSONS_DIR}/${NAME})
 endfunction()

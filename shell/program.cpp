@@ -10,17 +10,14 @@
 #include <string_view>
 
 #include <QApplication>
-#include <QFont>
-#include <QStyleFactory>
 
 #include "runtime/convert.h"
 #include "runtime/errors.h"
 #include "runtime/real.h"
 #include "runtime/textops.h"
 #include "shell/icons.h"
-#include "ui/dialogs.h"
-#include "ui/dispatch.h"
-#include "ui/qtbridge.h"
+#include "ui/core/dispatch.h"
+#include "ui/dialogs/dialogs.h"
 
 void PrepareToolkit()
 {
@@ -51,8 +48,7 @@ void StartShell(const std::string& programPath, ProgramIcon icon)
 {
     SetFloatingPointEnvironment();
     ReadRegionalSettings();
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QApplication::setFont(ToQFont(TFont()));
+    UseLibraryLook();
     QApplication::setWindowIcon(MakeProgramIcon(icon));
     QApplication::setDesktopFileName(QString::fromStdString(DesktopEntryName(programPath)));
     new TApplication();

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "shell/run.h"
-#include "ui/forms.h"
+#include "ui/core/forms.h"
 
 // Everything before the first window: call before any QApplication exists.
 void PrepareToolkit();

@@ -17,8 +17,10 @@
 #include <vector>
 
 #include "bench/lesson_bench.h"
-#include "ui/forms.h"
-#include "ui/stdctrls.h"
+#include "ui/buttons/button.h"
+#include "ui/core/forms.h"
+#include "ui/edits/edit.h"
+#include "ui/labels/label.h"
 
 namespace bench {
 

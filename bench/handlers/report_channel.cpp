@@ -14,7 +14,7 @@
 
 #include "handler_bench.h"
 #include "main.h"
-#include "ui/handler_report.h"
+#include "ui/core/handler_report.h"
 
 namespace {
 // One block of presses over the buttons; the milliseconds per press. painted: each press until

@@ -6,7 +6,7 @@
 #include "handler_bench.h"
 #include "main.h"
 #include "runtime/cp1256.h"
-#include "ui/dispatch.h"
+#include "ui/core/dispatch.h"
 
 int main(int argc, char** argv)
 {

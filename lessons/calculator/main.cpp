@@ -6,7 +6,7 @@
 
 #include "runtime/convert.h"
 #include "runtime/textops.h"
-#include "ui/dialogs.h"
+#include "ui/dialogs/dialogs.h"
 
 TFrm_Main* Frm_Main = nullptr;
 

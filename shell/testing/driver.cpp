@@ -22,7 +22,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "ui/qtbridge.h"
+#include "ui/private/qtbridge.h"
 
 namespace {
 DriverFailure& Failure()

@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "runtime/cp1256.h"
-#include "ui/forms.h"
-#include "ui/lists.h"
-#include "ui/stdctrls.h"
+#include "ui/buttons/button.h"
+#include "ui/core/forms.h"
+#include "ui/edits/edit.h"
+#include "ui/labels/label.h"
+#include "ui/lists/lists.h"
 
 // Called with a readable reason when a driver step cannot be done (a modal window nobody
 // expected, a menu item that is not there). Without a handler of its own the driver prints the

@@ -12,7 +12,7 @@
 
 #include "shell/program.h"
 #include "shell/testing/driver.h"
-#include "ui/qtbridge.h"
+#include "ui/private/qtbridge.h"
 
 // A control's place and size in its window's table (pixels at 96 dpi) and its reading order.
 struct Place {

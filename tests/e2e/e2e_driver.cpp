@@ -32,7 +32,6 @@
 
 // After Qt: Xlib defines names that Qt's headers use.
 #include "atspi.h"
-#include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
 
 namespace {
@@ -93,15 +92,6 @@ void Shot(Display* d, Window w, const std::string& path)
     XDestroyImage(img);
 }
 
-void ClickOnScreen(Display* d, int sx, int sy)
-{
-    XTestFakeMotionEvent(d, -1, sx, sy, 0);
-    XTestFakeButtonEvent(d, 1, True, 0);
-    XTestFakeButtonEvent(d, 1, False, 0);
-    XFlush(d);
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-}
-
 void Click(Display* d, Window w, int x, int y)
 {
     int sx, sy;
@@ -150,22 +140,6 @@ unsigned long ClientPixel(Display* d, Window w, int x, int y)
     const unsigned long p = XGetPixel(img, 0, 0) & 0xFFFFFF;
     XDestroyImage(img);
     return p;
-}
-
-void TypeText(Display* d, const std::string& text)
-{
-    for (char c : text) {
-        // A printable ASCII character is its own keysym; XStringToKeysym knows only letters and
-        // digits by their character ("-" is "minus"), and punctuation would be lost.
-        const KeySym sym = KeySym(static_cast<unsigned char>(c));
-        KeyCode code = XKeysymToKeycode(d, sym);
-        const bool shift = code && XkbKeycodeToKeysym(d, code, 0, 0) != sym;
-        if (!code)
-            Fail(std::string("no key for '") + c + "'");
-        PressKey(d, code, shift);
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
 
 int Run(int argc, char** argv, Processes& p)
@@ -252,14 +226,7 @@ int Run(int argc, char** argv, Processes& p)
             keyed = std::chrono::steady_clock::now();
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         } else if (action == "selectall") {
-            // Ctrl+A: what is typed next replaces the box's text
-            const KeyCode ctrl = XKeysymToKeycode(d, XK_Control_L), a = XKeysymToKeycode(d, XK_a);
-            XTestFakeKeyEvent(d, ctrl, True, 0);
-            XTestFakeKeyEvent(d, a, True, 0);
-            XTestFakeKeyEvent(d, a, False, 0);
-            XTestFakeKeyEvent(d, ctrl, False, 0);
-            XFlush(d);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            SelectAll(d);
         } else if (action == "box" && i + 1 < argc) {
             // A message box titled TITLE opens; Return presses its OK button and it goes.
             const std::string title = argv[++i];

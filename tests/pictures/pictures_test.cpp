@@ -15,8 +15,8 @@
 #include "pictures/tests/expect.h"
 #include "pictures/tests/samples.h"
 #include "runtime/file_errors.h"
-#include "ui/picture.h"
-#include "ui/picture_image.h"
+#include "ui/drawing/picture.h"
+#include "ui/private/picture_image.h"
 
 namespace fs = std::filesystem;
 

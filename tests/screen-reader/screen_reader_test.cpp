@@ -9,8 +9,8 @@
 
 #include "reader.h"
 #include "shell/testing/lesson_test.h"
-#include "ui/announce.h"
-#include "ui/dispatch.h"
+#include "ui/core/announce.h"
+#include "ui/core/dispatch.h"
 
 // The window is active, so that the focus is where a learner would have it.
 class ScreenReader : public LessonTest<TFrm_Reader> {

@@ -7,7 +7,7 @@
 #include "fixture.h"
 #include "shell/testing/lesson_test.h"
 #include "structures.h"
-#include "ui/dialogs.h"
+#include "ui/dialogs/dialogs.h"
 
 namespace {
 using Driver = LessonTest<TFrm_Fixture>;

@@ -9,7 +9,7 @@
 #include "fixture.h"
 #include "runtime/convert.h"
 #include "shell/testing/lesson_test.h"
-#include "ui/lists.h"
+#include "ui/lists/lists.h"
 
 namespace {
 // A right-to-left list box of ten lines in sight, made at run time on the fixture window.

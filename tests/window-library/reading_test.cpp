@@ -18,8 +18,8 @@
 #include "banner_form.h"
 #include "fixture.h"
 #include "shell/testing/lesson_test.h"
-#include "ui/dialogs.h"
-#include "ui/screen_fit.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/private/screen_fit.h"
 
 namespace {
 // The first and last rows of a control where the text changed a pixel, against the same

@@ -12,7 +12,7 @@
 
 #include "fixture.h"
 #include "shell/testing/lesson_test.h"
-#include "ui/handler_report.h"
+#include "ui/core/handler_report.h"
 
 // The handler reports as a program started by the course window sends them: over one end of a
 // socket pair, read here from the other.

@@ -18,11 +18,11 @@
 #include "fixture.h"
 #include "shell/testing/lesson_test.h"
 #include "structures.h"
-#include "ui/buttons.h"
-#include "ui/containers.h"
-#include "ui/dialogs.h"
-#include "ui/imagelist.h"
-#include "ui/menus.h"
+#include "ui/buttons/bitmap_button.h"
+#include "ui/containers/containers.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/drawing/imagelist.h"
+#include "ui/menus/menus.h"
 
 namespace {
 class Structures : public LessonTest<TFrm_Fixture> {

@@ -16,7 +16,7 @@
 
 #include "fixture.h"
 #include "shell/testing/lesson_test.h"
-#include "ui/containers.h"
+#include "ui/containers/containers.h"
 
 using WindowLibrary = LessonTest<TFrm_Fixture>;
 

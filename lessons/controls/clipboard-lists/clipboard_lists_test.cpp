@@ -12,8 +12,8 @@
 
 #include "main.h"
 #include "shell/testing/lesson_test.h"
-#include "ui/clipbrd.h"
-#include "ui/screen.h"
+#include "ui/system/clipboard.h"
+#include "ui/system/screen.h"
 
 // The window is active, as a started program's is, so that its boxes take the focus.
 class ClipboardLists : public LessonTest<TForm1> {

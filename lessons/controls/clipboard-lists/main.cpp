@@ -4,7 +4,7 @@
 
 #include "main.h"
 
-#include "ui/screen.h"
+#include "ui/system/screen.h"
 
 TForm1* Form1 = nullptr;
 

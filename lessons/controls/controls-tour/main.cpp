@@ -5,7 +5,7 @@
 #include "main.h"
 
 #include "runtime/cp1256.h"
-#include "ui/dialogs.h"
+#include "ui/dialogs/dialogs.h"
 
 TFrm_Main* Frm_Main = nullptr;
 

@@ -4,7 +4,7 @@
 
 #include "unit1.h"
 
-#include "ui/dialogs.h"
+#include "ui/dialogs/dialogs.h"
 
 TForm1* Form1 = nullptr;
 

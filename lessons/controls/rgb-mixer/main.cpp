@@ -6,7 +6,7 @@
 
 #include "runtime/convert.h"
 #include "runtime/errors.h"
-#include "ui/dispatch.h"
+#include "ui/core/dispatch.h"
 
 TFrm_Main* Frm_Main = nullptr;
 

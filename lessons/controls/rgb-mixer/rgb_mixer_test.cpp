@@ -12,7 +12,7 @@
 
 #include "main.h"
 #include "shell/testing/lesson_test.h"
-#include "ui/dispatch.h"
+#include "ui/core/dispatch.h"
 
 using RgbMixer = LessonTest<TFrm_Main>;
 

@@ -13,7 +13,7 @@
 
 #include "Main.h"
 #include "shell/testing/lesson_test.h"
-#include "ui/dispatch.h"
+#include "ui/core/dispatch.h"
 
 namespace {
 // The program reads Pics/ below the current folder: each test runs in a folder of its own.

@@ -7,7 +7,7 @@
 #include "main.h"
 #include "runtime/random.h"
 #include "shell/testing/lesson_test.h"
-#include "ui/qtbridge.h"
+#include "ui/private/qtbridge.h"
 
 using ColourFade = LessonTest<TFrm_Main>;
 

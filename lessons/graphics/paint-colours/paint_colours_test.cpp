@@ -7,7 +7,7 @@
 
 #include "Main.h"
 #include "shell/testing/lesson_test.h"
-#include "ui/qtbridge.h"
+#include "ui/private/qtbridge.h"
 
 using PaintColours = LessonTest<TFrm_Main>;
 

@@ -5,7 +5,7 @@
 #include "unit1.h"
 
 #include "runtime/convert.h"
-#include "ui/dialogs.h"
+#include "ui/dialogs/dialogs.h"
 
 TForm1* Form1 = nullptr;
 

@@ -9,7 +9,7 @@
 
 #include "main.h"
 #include "shell/testing/lesson_test.h"
-#include "ui/menus.h"
+#include "ui/menus/menus.h"
 
 using MenusForms = LessonTest<TFrm_Main>;
 

@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: the lesson suite's authors
+//
+// SPDX-License-Identifier: MIT
+
+// The application object: it owns the windows, runs the event loop and ends it.
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "ui/core/forms.h"
+#include "ui/private/accessibility.h"
+#include "ui/private/qtbridge.h"
+
+TApplication::TApplication() : TComponent(nullptr)
+{
+    Application = this;
+    InstallAccessibleWindows();
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+TApplication::~TApplication()
+{
+    DestroyUnownedForms();
+    DestroyComponents();
+    if (Application == this)
+        Application = nullptr;
+}
+
+int TApplication::Run()
+{
+    if (!mainForm_)
+        return 0;
+    mainForm_->Show();
+    QApplication::exec();
+    return 0;
+}
+
+// Leaves the event loop at once; the other windows are not asked to close.
+void TApplication::Terminate()
+{
+    QCoreApplication::exit(0);
+}
+
+void TApplication::ProcessMessages()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// Last made first, before the windows the application owns, whose menus they may use.
+void TApplication::DestroyUnownedForms()
+{
+    while (!unowned_.empty())
+        delete unowned_.back(); // its destructor takes it off the list
+}
+
+void TApplication::DestroyForms()
+{
+    DestroyUnownedForms();
+    DestroyComponents();
+    mainForm_ = nullptr;
+}
+
+void UseLibraryLook()
+{
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setFont(ToQFont(TFont()));
+}
