@@ -93,10 +93,15 @@ function(add_lesson NAME)
   lesson_build(${NAME} ${no_program} SHELL shell OUTPUT_DIR ${CMAKE_BINARY_DIR}/bin
                FORMS ${L_FORMS} SOURCES ${L_SOURCES} LIBRARIES ${L_LIBRARIES})
   set(windows ${NAME}_windows)
+  # The suite's own programs are built for the linker to leave out what they never reach (the
+  # top level's CMakeLists.txt).
+  target_compile_options(${windows} PRIVATE ${LESSONS_PROGRAM_COMPILE_FLAGS})
 
   if(NOT L_NO_PROGRAM)
     set_property(GLOBAL APPEND PROPERTY LESSON_PROGRAMS ${NAME})
     set_property(GLOBAL PROPERTY LESSON_FOLDER_${NAME} ${CMAKE_CURRENT_SOURCE_DIR})
+    target_compile_options(${NAME} PRIVATE ${LESSONS_PROGRAM_COMPILE_FLAGS})
+    target_link_options(${NAME} PRIVATE ${LESSONS_PROGRAM_LINK_FLAGS})
     list(GET L_FORMS 0 main_form)
     lesson_desktop_entry(${NAME} ${CMAKE_CURRENT_SOURCE_DIR}/${main_form})
     lesson_copy_sources(${NAME} FORMS ${L_FORMS} SOURCES ${L_SOURCES} LIBRARIES ${L_LIBRARIES}

@@ -5,7 +5,8 @@
 #include "shell/program.h"
 
 #include <algorithm>
-#include <iostream>
+#include <cstdio>
+#include <sstream>
 #include <string_view>
 
 #include <QApplication>
@@ -101,8 +102,15 @@ std::optional<int> AnswerInformationOption(int argc, char** argv, std::ostream& 
 
 int RunLessonProgram(int argc, char** argv, ProgramIcon icon, void (*createWindows)())
 {
-    if (const std::optional<int> code = AnswerInformationOption(argc, argv, std::cout))
-        return *code;
+    // Written through stdio: the standard streams' start-up would cost every program's start
+    // for the two options that answer without a window.
+    if (argc == 2) {
+        std::ostringstream out;
+        if (const std::optional<int> code = AnswerInformationOption(argc, argv, out)) {
+            std::fputs(out.str().c_str(), stdout);
+            return *code;
+        }
+    }
     Program program(argc, argv, icon);
     createWindows();
     return program.Run();

@@ -261,6 +261,43 @@ TEST_F(WindowLibrary, WhatAHandlerMakesFollowsTheLineHeightAsTheDescriptionsDo)
     EXPECT_EQ(window->Height(), scaled(240));
 }
 
+// A box a handler makes takes its size and colour when it joins a window, whatever was set on it
+// before; a box that never had a colour of its own and one set back to the window colour both show
+// the desktop's, and a box in its window's font follows that font when the window's changes.
+TEST_F(WindowLibrary, AHandlersBoxShowsItsSizeColourAndFontOnceItJoinsTheWindow)
+{
+    const int line = ScreenLineHeight();
+    auto scaled = [&](int v) { return (v * line + 6) / 13; };
+    const QColor desktop = QApplication::palette().color(QPalette::Base);
+    auto shown = [](TEdit* box) { return box->Widget()->palette().color(QPalette::Base); };
+
+    auto* plain = new TEdit(form);
+    plain->SetParent(form);
+    EXPECT_EQ(plain->Widget()->geometry(), QRect(0, 0, scaled(121), scaled(21)));
+    EXPECT_EQ(shown(plain), desktop);
+
+    auto* yellow = new TEdit(form);
+    yellow->SetColor(clYellow);
+    yellow->SetBounds(5, 6, 50, 20);
+    yellow->SetParent(form);
+    EXPECT_EQ(shown(yellow), QColor(255, 255, 0));
+    EXPECT_EQ(yellow->Widget()->geometry(), QRect(scaled(5), scaled(6), scaled(50), scaled(20)));
+    yellow->SetColor(clWindow);
+    EXPECT_EQ(shown(yellow), desktop);
+
+    // A box given a font of its own, even one equal to its window's, keeps it.
+    auto* own = new TEdit(form);
+    own->SetParent(form);
+    own->SetFont(TFont(own->Font()));
+    const int before = own->Widget()->font().pixelSize();
+    TFont bigger = form->Font();
+    bigger.SetHeight(bigger.Height() * 2);
+    form->SetFont(bigger);
+    EXPECT_EQ(plain->Widget()->font(), form->Widget()->font());
+    EXPECT_GT(plain->Widget()->font().pixelSize(), before);
+    EXPECT_EQ(own->Widget()->font().pixelSize(), before);
+}
+
 TEST(ApplicationTitle, IsTheProgramFileNameCutAtTheFirstFullStopInLowerCaseAfterItsFirstLetter)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -315,7 +315,12 @@ void TControl::ApplyBiDiMode()
 
 void TControl::ApplyFont()
 {
-    widget_->setFont(ToQFont(font_));
+    // A control in its parent's font whose widget has no font of its own already shows it, as
+    // Qt hands a parent's font down: setting it again would change nothing.
+    const QFont font = ToQFont(font_);
+    if (!(parentFont_ && parent_ && !widget_->testAttribute(Qt::WA_SetFont) &&
+          widget_->font() == font))
+        widget_->setFont(font);
     if (font_.Color() != clWindowText) {
         QPalette pal = widget_->palette();
         const QColor c = ToQColor(font_.Color());

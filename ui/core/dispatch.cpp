@@ -9,7 +9,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
-#include <iostream>
+#include <cstdio>
 #include <new>
 #include <vector>
 
@@ -57,10 +57,12 @@ void Report(const Text& message)
     // A pressed mouse button must not stay captured by a control while the box shows.
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-    if (Reporter())
+    if (Reporter()) {
         Reporter()(message);
-    else
-        std::cerr << message << '\n';
+    } else {
+        std::fwrite(message.data(), 1, message.size(), stderr);
+        std::fputc('\n', stderr);
+    }
 }
 
 void RunWaiting()

@@ -130,8 +130,12 @@ TEdit::TEdit(TComponent* AOwner)
 {
     focusFilter_ = new EditFocus(this);
     edit_->installEventFilter(focusFilter_);
+    // The platform's colour and size of a new box, applied with its other settings once it
+    // joins a window (Loaded): until then nothing shows it.
+    SetLoading(true);
     SetColor(clWindow);
     SetBounds(0, 0, 121, 21);
+    SetLoading(false);
     SetMaxLength(0);
     QObject::connect(edit_, &QLineEdit::textChanged, [this] {
         Release(held_);
@@ -356,6 +360,10 @@ void TEdit::InsertTypedCharacter(char ch)
 
 void TEdit::ApplyColor()
 {
+    // No window or panel sets a box's colour, so a box that has never had one of its own shows
+    // the desktop's: a box of that colour needs none set.
+    if (!edit_->testAttribute(Qt::WA_SetPalette) && Color() == clWindow)
+        return;
     QPalette pal = edit_->palette();
     pal.setColor(QPalette::Base, ToQColor(Color()));
     edit_->setPalette(pal);
