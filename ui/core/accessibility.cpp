@@ -447,13 +447,8 @@ void TControl::UpdateAccessibility()
     if (!widget_)
         return;
     const Text caption = labelled_ && !labelCaption_.empty() ? labelCaption_ : AccessibleCaption();
-    // Told again only when it changes: each telling is an event for the screen reader.
-    const QString name = ToQString(caption.empty() ? Name() : caption);
-    if (widget_->accessibleName() != name)
-        widget_->setAccessibleName(name);
-    const QString description = ToQString(Name());
-    if (widget_->accessibleDescription() != description)
-        widget_->setAccessibleDescription(description);
+    widget_->setAccessibleName(ToQString(caption.empty() ? Name() : caption));
+    widget_->setAccessibleDescription(ToQString(Name()));
 }
 
 void TControl::SetAccessibleLabel(const Text& caption)
