@@ -235,6 +235,9 @@ BrowserWindow::BrowserWindow(bool arabic, QWidget* parent)
     stopAction_ = lessonMenu->addAction(tr("St&op"), QKeySequence(Qt::SHIFT | Qt::Key_F5), this,
                                         &BrowserWindow::StopOwn);
     againAction_ = lessonMenu->addAction(tr("Start a&gain"), this, &BrowserWindow::StartAgain);
+    compareAction_ = lessonMenu->addAction(tr("Com&pare with the lesson"),
+                                           QKeySequence(Qt::CTRL | Qt::Key_D), this,
+                                           &BrowserWindow::Compare);
     // Larger for a projector, smaller again; every file of the code follows, and so do the next.
     lessonMenu->addAction(tr("&Larger code"), QKeySequence::ZoomIn, this, [this] { Zoom(2); });
     lessonMenu->addAction(tr("S&maller code"), QKeySequence::ZoomOut, this, [this] { Zoom(-2); });
@@ -627,6 +630,7 @@ void BrowserWindow::UpdateCopyControls()
     buildAction_->setEnabled(buildRun_->isEnabled());
     againAction_->setEnabled(again_->isEnabled());
     stopAction_->setEnabled(stop_->isEnabled());
+    compareAction_->setEnabled(compare_->isEnabled());
 }
 
 void BrowserWindow::TryIt()
@@ -902,7 +906,8 @@ void BrowserWindow::Compare()
     arguments << steps << original << copy_ + "/build/" + name;
     comparing_ = new QProcess(this);
     compareReason_.clear();
-    compareFocused_ = compare_->hasFocus();
+    // pressed, or chosen from the menu or by its keys: the learner waits for the result
+    compareFocused_ = compare_->hasFocus() || sender() == compareAction_;
     // A group of its own, so that a stop reaches the desktops it starts too.
     comparing_->setChildProcessModifier([] { setpgid(0, 0); });
     connect(comparing_, &QProcess::readyReadStandardOutput, this, [this] {

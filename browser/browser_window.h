@@ -120,4 +120,5 @@ class BrowserWindow : public QMainWindow {
     QAction* buildAction_;
     QAction* stopAction_;
     QAction* againAction_;
+    QAction* compareAction_;
 };

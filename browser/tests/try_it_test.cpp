@@ -501,3 +501,36 @@ TEST(Window, EachMenuLetterChoosesOneItemInBothLanguages)
             }
         }
 }
+
+// Compare is in the Lesson menu too, with its keys, and only when its button is: a copy not yet
+// built has no program to compare.
+TEST(Window, ComparesFromTheLessonMenuWhenItsButtonCan)
+{
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    BrowserWindow window(false);
+    window.show();
+    ASSERT_TRUE(window.Choose("add-numbers"));
+    QAction* compare = nullptr;
+    for (QAction* m : window.menuBar()->actions())
+        for (QAction* a : m->menu()->actions())
+            if (a->text() == "Com&pare with the lesson")
+                compare = a;
+    ASSERT_TRUE(compare);
+    EXPECT_EQ(compare->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    QPushButton* tryIt = nullptr;
+    QPushButton* button = nullptr;
+    for (QPushButton* b : window.findChildren<QPushButton*>()) {
+        if (b->text() == "Try it yourself")
+            tryIt = b;
+        if (b->text() == "Compare with the lesson")
+            button = b;
+    }
+    ASSERT_TRUE(tryIt && button);
+    EXPECT_FALSE(compare->isEnabled());
+    tryIt->click();
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(compare->isEnabled());
+    window.close();
+    qunsetenv("XDG_DATA_HOME");
+}

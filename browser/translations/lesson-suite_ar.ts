@@ -232,6 +232,10 @@
         <translation>البدء &amp;من جديد</translation>
     </message>
     <message>
+        <source>Com&amp;pare with the lesson</source>
+        <translation>قا&amp;رن بالدرس</translation>
+    </message>
+    <message>
         <source>— %1: %2 —</source>
         <translation>— %1: %2 —</translation>
     </message>
