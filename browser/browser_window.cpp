@@ -234,7 +234,8 @@ BrowserWindow::BrowserWindow(bool arabic, QWidget* parent)
                                          this, &BrowserWindow::BuildAndRun);
     stopAction_ = lessonMenu->addAction(tr("St&op"), QKeySequence(Qt::SHIFT | Qt::Key_F5), this,
                                         &BrowserWindow::StopOwn);
-    againAction_ = lessonMenu->addAction(tr("Start a&gain"), this, &BrowserWindow::StartAgain);
+    // a fresh copy of the lesson; the one shown stays as it is, saved or not as the learner says
+    againAction_ = lessonMenu->addAction(tr("Start a&gain"), this, &BrowserWindow::TryIt);
     compareAction_ = lessonMenu->addAction(tr("Com&pare with the lesson"),
                                            QKeySequence(Qt::CTRL | Qt::Key_D), this,
                                            &BrowserWindow::Compare);
@@ -263,7 +264,7 @@ BrowserWindow::BrowserWindow(bool arabic, QWidget* parent)
     connect(save_, &QPushButton::clicked, this, &BrowserWindow::Save);
     connect(buildRun_, &QPushButton::clicked, this, &BrowserWindow::BuildAndRun);
     connect(stop_, &QPushButton::clicked, this, &BrowserWindow::StopOwn);
-    connect(again_, &QPushButton::clicked, this, &BrowserWindow::StartAgain);
+    connect(again_, &QPushButton::clicked, this, &BrowserWindow::TryIt);
     connect(compare_, &QPushButton::clicked, this, &BrowserWindow::Compare);
     connect(messages_, &QListWidget::itemActivated, this, &BrowserWindow::OpenMessage);
     connect(copies_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
@@ -433,7 +434,7 @@ void BrowserWindow::CloseCopy()
     if (build_->Running())
         build_->Stop();
     if (comparing_)
-        ::kill(-static_cast<pid_t>(comparing_->processId()), SIGTERM);
+        EndComparison();
     copy_.clear();
     // The code is laid out when it is first looked at, or marked.
     codeFor_.clear();
@@ -560,7 +561,7 @@ void BrowserWindow::Heard(const QString& lesson, const QStringList& fields)
         }
     } else if (kind == "error" && fields.size() >= 2) {
         // isolated, so that an English message keeps its order in a right-to-left line
-        line = tr("Error: %1").arg(QChar(0x2068) + fields.mid(1).join(' ') + QChar(0x2069));
+        line = tr("Error: %1").arg(Isolated(fields.mid(1).join(' ')));
     } else if (kind == "started") {
         line = tr("— %1 started —").arg(lesson);
     } else if (kind == "finished") {
@@ -624,7 +625,7 @@ void BrowserWindow::UpdateCopyControls()
     for (QWidget* w : std::initializer_list<QWidget*>{save_, buildRun_, again_})
         w->setEnabled(copy && !building && !comparing);
     compare_->setEnabled(copy && !building && !comparing &&
-                         QFileInfo(copy_ + "/build/" + lessons_[current_].name).isExecutable());
+                         QFileInfo(OwnProgram()).isExecutable());
     stop_->setEnabled(building || running || comparing);
     saveAction_->setEnabled(save_->isEnabled());
     buildAction_->setEnabled(buildRun_->isEnabled());
@@ -649,12 +650,6 @@ void BrowserWindow::TryIt()
     ShowCopies();
     OpenCopy(folder);
     statusBar()->showMessage(tr("Your copy is in %1").arg(folder));
-}
-
-void BrowserWindow::StartAgain()
-{
-    // A fresh copy of the lesson; the one shown stays as it is, saved or not as the learner says.
-    TryIt();
 }
 
 void BrowserWindow::OpenCopy(const QString& folder)
@@ -723,7 +718,7 @@ void BrowserWindow::closeEvent(QCloseEvent* e)
     }
     // A comparison still running ends with the window, its desktops too.
     if (comparing_)
-        ::kill(-static_cast<pid_t>(comparing_->processId()), SIGTERM);
+        EndComparison();
     QMainWindow::closeEvent(e);
 }
 
@@ -837,7 +832,7 @@ void BrowserWindow::Built(bool ok, bool stopped)
 void BrowserWindow::RunOwn()
 {
     const QString name = Shown();
-    const QString program = copy_ + "/build/" + lessons_[current_].name;
+    const QString program = OwnProgram();
     code_.handlers = HandlersOf(copy_);
     delete own_;
     // It ends with the window, or when the learner stops it; a crash ends it alone.
@@ -864,8 +859,7 @@ void BrowserWindow::StopOwn()
     if (build_->Running())
         build_->Stop();
     else if (comparing_) {
-        const pid_t group = static_cast<pid_t>(comparing_->processId());
-        ::kill(-group, SIGTERM);
+        const pid_t group = EndComparison();
         // one that does not end is killed, desktops and all
         QTimer::singleShot(2000, comparing_, [group] { ::kill(-group, SIGKILL); });
     }
@@ -903,17 +897,14 @@ void BrowserWindow::Compare()
     QStringList arguments = {arabic_ ? "--arabic" : "--english", "--mine-dir", copy_};
     if (const QString samples = LessonSamples(name); !samples.isEmpty())
         arguments << "--original-dir" << samples;
-    arguments << steps << original << copy_ + "/build/" + name;
+    arguments << steps << original << OwnProgram();
     comparing_ = new QProcess(this);
     compareReason_.clear();
     // pressed, or chosen from the menu or by its keys: the learner waits for the result
     compareFocused_ = compare_->hasFocus() || sender() == compareAction_;
     // A group of its own, so that a stop reaches the desktops it starts too.
     comparing_->setChildProcessModifier([] { setpgid(0, 0); });
-    connect(comparing_, &QProcess::readyReadStandardOutput, this, [this] {
-        while (comparing_->canReadLine())
-            comparison_->addItem(QString::fromUtf8(comparing_->readLine()).trimmed());
-    });
+    connect(comparing_, &QProcess::readyReadStandardOutput, this, &BrowserWindow::ReadComparison);
     connect(comparing_, &QProcess::readyReadStandardError, this, [this] {
         comparing_->setReadChannel(QProcess::StandardError);
         while (comparing_->canReadLine()) {
@@ -938,12 +929,29 @@ void BrowserWindow::Compare()
     UpdateCopyControls();
 }
 
+void BrowserWindow::ReadComparison()
+{
+    while (comparing_->canReadLine())
+        comparison_->addItem(QString::fromUtf8(comparing_->readLine()).trimmed());
+}
+
+pid_t BrowserWindow::EndComparison()
+{
+    const pid_t group = static_cast<pid_t>(comparing_->processId());
+    ::kill(-group, SIGTERM);
+    return group;
+}
+
+QString BrowserWindow::OwnProgram() const
+{
+    return copy_ + "/build/" + lessons_[current_].name;
+}
+
 void BrowserWindow::Compared(int code)
 {
     if (!comparing_)
         return;
-    while (comparing_->canReadLine())
-        comparison_->addItem(QString::fromUtf8(comparing_->readLine()).trimmed());
+    ReadComparison();
     comparing_->deleteLater();
     comparing_ = nullptr;
     if (code == 0)

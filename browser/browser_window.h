@@ -9,6 +9,7 @@
 // copy of a lesson, whose code is edited, built with the kit and run here.
 #include <QHash>
 #include <QMainWindow>
+#include <sys/types.h>
 
 #include "build_messages.h"
 #include "course.h"
@@ -53,7 +54,6 @@ class BrowserWindow : public QMainWindow {
     // The learner's own copy: made, saved, built and run; left only with its changes saved or
     // given up as the learner chooses.
     void TryIt();
-    void StartAgain();
     bool Save();
     bool MayLeaveCopy();
     void CloseCopy();
@@ -66,6 +66,12 @@ class BrowserWindow : public QMainWindow {
     // where they differ.
     void Compare();
     void Compared(int code);
+    // The lines the comparison printed so far, into its list.
+    void ReadComparison();
+    // Asks the comparison to end, with the hidden desktops it started; its process group.
+    pid_t EndComparison();
+    // Where the copy's build puts its program.
+    QString OwnProgram() const;
     void OpenMessage(QListWidgetItem* item);
     void ShowCopies();
     void UpdateCopyControls();

@@ -62,9 +62,6 @@ bool IsType(const QString& word)
                                           "sig_atomic_t|off_t|intptr_t)$");
     return kTypes.contains(word) || sized.match(word).hasMatch();
 }
-
-// A block state: inside a /* */ comment that goes on past the line.
-constexpr int kInComment = 1;
 } // namespace
 
 CodeColours::CodeColours(Language language, QTextDocument* document)
@@ -155,9 +152,18 @@ void CodeColours::Cpp(const QString& text)
     // A function's head: its type, its name, its parameters, then { or ; perhaps lines below.
     static const QRegularExpression head(
         "[\\w$:]+[&*\\s]+([\\w$:]*[A-Za-z_$][\\w$:]*)\\s*\\([^;\"')]*?\\)[^;{/\"']*[;{]");
-    QString ahead = text;
-    for (QTextBlock b = currentBlock().next(); b.isValid() && ahead.size() < 2000; b = b.next())
-        ahead += '\n' + b.text();
+    // This line and those below it, as far as a head may reach; gathered only for a line that
+    // may begin one, at the top level.
+    QString ahead;
+    const auto lookAhead = [&]() -> const QString& {
+        if (ahead.isEmpty()) {
+            ahead = text;
+            for (QTextBlock b = currentBlock().next(); b.isValid() && ahead.size() < 2000;
+                 b = b.next())
+                ahead += '\n' + b.text();
+        }
+        return ahead;
+    };
     static const QRegularExpression number(
         "(0[xX][0-9a-fA-F']+|(\\d[\\d']*)?\\.\\d+([eE][+-]?\\d+)?|\\d[\\d']*(\\.\\d*)?([eE][+-]?\\d+)?)"
         "[fFlLuUzZ]*");
@@ -201,7 +207,7 @@ void CodeColours::Cpp(const QString& text)
             continue;
         }
         if (depth == 0 && mode == kRoot && (c.isLetter() || c == '_' || c == ':')) {
-            if (const QRegularExpressionMatch m = at(head, ahead, i);
+            if (const QRegularExpressionMatch m = at(head, lookAhead(), i);
                 m.hasMatch() && !kKeywords.contains(m.captured(1).section("::", -1)) &&
                 m.capturedStart(1) < n) {
                 functionAt = m.capturedStart(1);

@@ -21,7 +21,6 @@ class CodeView : public QTextEdit {
     void GoTo(int line, int column);
     // Marks the line (from 1) and scrolls it into view; 0 takes the mark away.
     void Mark(int line);
-    int Marked() const { return marked_; }
     // The font this many points above the code's own size.
     void SetZoom(int points);
 

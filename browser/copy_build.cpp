@@ -62,7 +62,6 @@ void CopyBuild::Start(const QString& folder, const QString& prefix)
     if (process_)
         return;
     folder_ = folder;
-    prefix_ = prefix;
     stopping_ = false;
     const QString build = folder + "/build";
     if (QFileInfo::exists(build + "/CMakeCache.txt")) {

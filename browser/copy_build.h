@@ -42,7 +42,7 @@ class CopyBuild : public QObject {
     void Ended(int code, QProcess::ExitStatus status);
     QProcess* process_ = nullptr;
     QTimer* kill_;
-    QString folder_, prefix_;
+    QString folder_;
     QByteArray pending_;
     bool configuring_ = false, stopping_ = false, isolated_ = false;
     int from_ = 0, to_ = 100;

@@ -44,7 +44,6 @@
 #include <X11/extensions/XTest.h>
 
 namespace {
-constexpr unsigned kAlert = 2, kSlider = 51, kSpinButton = 52;
 
 // Why the replay cannot go on; exit code 2.
 struct Problem {

@@ -6,14 +6,10 @@
 
 #include "runtime/types.h"
 
-// Real arithmetic at extended precision that raises its error at the operation itself, behind
-// the + - * / of Extended and Double (runtime/types.h): EInvalidOp for a NaN result (0/0,
-// inf - inf, 0 * inf), EZeroDivide for x/0 with x != 0, EOverflow for an infinite result of
-// finite operands.
-Extended RealAdd(Extended a, Extended b);
-Extended RealSub(Extended a, Extended b);
-Extended RealMul(Extended a, Extended b);
-Extended RealDiv(Extended a, Extended b);
+// Real arithmetic at extended precision raises its error at the operation itself: RealAdd,
+// RealSub, RealMul and RealDiv, declared in runtime/types.h behind the + - * / of Extended and
+// Double, raise EInvalidOp for a NaN result (0/0, inf - inf, 0 * inf), EZeroDivide for x/0 with
+// x != 0, EOverflow for an infinite result of finite operands.
 
 // Rounds to the nearest 64-bit real, as storing into a Double does; a finite value beyond its
 // range raises EOverflow.

@@ -7,6 +7,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QRegularExpression>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -307,6 +308,17 @@ bool Atspi::FindDescribed(const Ref& r, const QString& description, Ref& found) 
 {
     for (const Ref& c : Descendants(r))
         if (Property(c, "Description") == description) {
+            found = c;
+            return true;
+        }
+    return false;
+}
+
+bool Atspi::FindNamed(const Ref& r, unsigned role, const QString& pattern, Ref& found) const
+{
+    const QRegularExpression re(pattern);
+    for (const Ref& c : Descendants(r))
+        if ((role == 0 || Role(c) == role) && re.match(Property(c, "Name")).hasMatch()) {
             found = c;
             return true;
         }

@@ -81,6 +81,8 @@ class Atspi {
     bool FindApplication(const QString& caption, Ref& app, Ref& window) const;
     // The object below r whose description (the instance name) is the given one.
     bool FindDescribed(const Ref& r, const QString& description, Ref& found) const;
+    // The first object below r with the role (any for 0) and a name that the pattern matches.
+    bool FindNamed(const Ref& r, unsigned role, const QString& pattern, Ref& found) const;
 
   private:
     QDBusConnection bus_;
@@ -89,11 +91,11 @@ class Atspi {
 };
 
 // Roles as AT-SPI numbers them.
-constexpr unsigned kCheckBox = 7, kComboBox = 11, kFiller = 20, kFrame = 23, kImage = 27,
+constexpr unsigned kAlert = 2, kCheckBox = 7, kComboBox = 11, kFiller = 20, kFrame = 23, kImage = 27,
                    kInternalFrame = 28, kLabel = 29, kList = 31, kListItem = 32, kMenu = 33,
                    kMenuBar = 34, kMenuItem = 35, kPanel = 39, kPasswordText = 40, kPopupMenu = 41,
                    kProgressBar = 42, kPushButton = 43, kRadioButton = 44, kScrollBar = 48,
-                   kText = 61, kWindow = 69, kApplication = 75, kEntry = 79;
+                   kSlider = 51, kSpinButton = 52, kText = 61, kWindow = 69, kApplication = 75, kEntry = 79;
 // States as AT-SPI numbers them: bit n of GetState's set.
 constexpr unsigned kActive = 1, kChecked = 4, kEditable = 7, kEnabled = 8, kFocusable = 11,
                    kFocused = 12, kMultiSelectable = 18, kSelectable = 22, kSelected = 23,

@@ -61,19 +61,6 @@ void Check(bool ok, const std::string& what)
         ++failures;
 }
 
-// The first object below r with the role (any for 0) and a name that the pattern matches.
-bool FindNamed(const Atspi& atspi, const Ref& r, unsigned role, const QString& pattern, Ref& found)
-{
-    const QRegularExpression re(pattern);
-    for (const Ref& c : atspi.Descendants(r))
-        if ((role == 0 || atspi.Role(c) == role) &&
-            re.match(atspi.Property(c, "Name")).hasMatch()) {
-            found = c;
-            return true;
-        }
-    return false;
-}
-
 // The names below r that the pattern matches, in the order of the tree (depth first).
 void NamesMatching(const Atspi& atspi, const Ref& r, const QRegularExpression& re,
                    QStringList& names)
@@ -124,8 +111,8 @@ int Run(const std::string& browser, const Texts& t, const std::string& picture, 
 
     // The page of add-numbers (the browser was opened at it), then its code.
     Ref start, showCode;
-    if (!FindNamed(atspi, window, kPushButton, "^" + t.start + "$", start) ||
-        !FindNamed(atspi, window, kPushButton, "^" + t.code + "$", showCode))
+    if (!atspi.FindNamed(window, kPushButton, "^" + t.start + "$", start) ||
+        !atspi.FindNamed(window, kPushButton, "^" + t.code + "$", showCode))
         Fail("no Start or The code button");
     atspi.DoAction(showCode);
     bool shown = false;
@@ -170,7 +157,7 @@ int Run(const std::string& browser, const Texts& t, const std::string& picture, 
         QString("^Btn_Add · OnClick → Btn_AddClick, main\\.cpp:%1$").arg(line);
     Ref event;
     const bool listed =
-        WaitFor([&] { return FindNamed(atspi, window, kListItem, handlerLine, event); }, 5000);
+        WaitFor([&] { return atspi.FindNamed(window, kListItem, handlerLine, event); }, 5000);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::steady_clock::now() - pressed)
                         .count();
@@ -178,12 +165,12 @@ int Run(const std::string& browser, const Texts& t, const std::string& picture, 
                       " ms, read back "
                       "through the accessibility bus)");
     Ref running;
-    Check(FindNamed(atspi, window, kLabel, t.running.arg(line), running),
+    Check(atspi.FindNamed(window, kLabel, t.running.arg(line), running),
           "the code marks Btn_AddClick at main.cpp:" + std::to_string(line));
     Ref error;
     Check(WaitFor(
               [&] {
-                  return FindNamed(atspi, window, kListItem,
+                  return atspi.FindNamed(window, kListItem,
                                    t.error + "\u2068?' ' is not a valid integer value", error);
               },
               5000),

@@ -240,11 +240,10 @@ class Session {
             XCloseDisplay(d_);
     }
 
-    // Waits until Orca has said something containing the text since the last mark; a harmless
-    // key now and then makes Orca write out what it holds in its debug file.
-    void WaitToHear(const std::string& text, int ms = 8000) { WaitToHearOne({text}, ms); }
-    // The same, for any one of the texts: a busy machine may start Orca after the window took
-    // the focus, and Orca then begins with the focused control instead of the window.
+    // Waits until Orca has said something containing one of the texts since the last mark; a
+    // harmless key now and then makes Orca write out what it holds in its debug file. Any one of
+    // the texts: a busy machine may start Orca after the window took the focus, and Orca then
+    // begins with the focused control instead of the window.
     // With `quiet`, a miss is only reported back, for the story to try again.
     bool WaitToHearOne(const std::vector<std::string>& texts, int ms = 8000, bool quiet = false)
     {

@@ -49,18 +49,6 @@ void Check(bool ok, const std::string& what)
         ++failures;
 }
 
-bool FindNamed(const Atspi& atspi, const Ref& r, unsigned role, const QString& pattern, Ref& found)
-{
-    const QRegularExpression re(pattern);
-    for (const Ref& c : atspi.Descendants(r))
-        if ((role == 0 || atspi.Role(c) == role) &&
-            re.match(atspi.Property(c, "Name")).hasMatch()) {
-            found = c;
-            return true;
-        }
-    return false;
-}
-
 // The code pane of the file, once it shows the text.
 bool FindCode(const Atspi& atspi, const Ref& window, const QString& file, const QString& holding,
               Ref& found)
@@ -111,7 +99,7 @@ void ErrorOpensItsLine(const Atspi& atspi, Display* d, const Ref& window, const 
     Ref message;
     const QString pattern =
         QString("^%1: .%2:%3:").arg(error, QRegularExpression::escape(file)).arg(line);
-    Check(WaitFor([&] { return FindNamed(atspi, window, kListItem, pattern, message); }, 60000),
+    Check(WaitFor([&] { return atspi.FindNamed(window, kListItem, pattern, message); }, 60000),
           "the error is listed at " + where);
     // The first error is chosen and the list has the focus: Return opens it.
     QThread::msleep(300);
@@ -154,7 +142,7 @@ int Run(const std::string& browser, const Texts& t, const std::string& pictures,
         Fail("the course window is not on the accessibility bus");
 
     Ref tryIt, build, stop;
-    if (!FindNamed(atspi, window, kPushButton, "^" + t.tryIt + "$", tryIt))
+    if (!atspi.FindNamed(window, kPushButton, "^" + t.tryIt + "$", tryIt))
         Fail("no Try it yourself button");
     Check(atspi.DoAction(tryIt), "Try it yourself is pressed");
     const std::filesystem::path copy = home / "lesson-suite/mine/add-numbers";
@@ -169,8 +157,8 @@ int Run(const std::string& browser, const Texts& t, const std::string& pictures,
     if (!FindCode(atspi, window, "main.cpp", "IntToStr(a + b)", code))
         Fail("the copy's main.cpp is not in an editable code pane");
     Check(Replace(atspi, code, "a + b", "a - b"), "a + b becomes a - b in the code pane");
-    if (!FindNamed(atspi, window, kPushButton, "^" + t.build + "$", build) ||
-        !FindNamed(atspi, window, kPushButton, "^" + t.stop + "$", stop))
+    if (!atspi.FindNamed(window, kPushButton, "^" + t.build + "$", build) ||
+        !atspi.FindNamed(window, kPushButton, "^" + t.stop + "$", stop))
         Fail("no Build and run or Stop button");
     Check(atspi.DoAction(build), "Build and run is pressed");
 
@@ -206,7 +194,7 @@ int Run(const std::string& browser, const Texts& t, const std::string& pictures,
     Ref event;
     Check(WaitFor(
               [&] {
-                  return FindNamed(atspi, window, kListItem,
+                  return atspi.FindNamed(window, kListItem,
                                    QString("^Btn_Add · OnClick → Btn_AddClick, main\\.cpp:%1$")
                                        .arg(definition),
                                    event);
@@ -219,7 +207,7 @@ int Run(const std::string& browser, const Texts& t, const std::string& pictures,
     Check(WaitFor([&] { return FindWindow(d, caption) == 0; }, 5000), "the program has ended");
     Check(WaitFor(
               [&] {
-                  return FindNamed(atspi, window, kListItem,
+                  return atspi.FindNamed(window, kListItem,
                                    "^— mine/add-numbers: " + t.stopped + " —$", event);
               },
               5000),
@@ -228,7 +216,7 @@ int Run(const std::string& browser, const Texts& t, const std::string& pictures,
 
     // The lesson's steps played against the lesson and the copy name the difference.
     Ref compare, difference;
-    if (!FindNamed(atspi, window, kPushButton, "^" + t.compare + "$", compare))
+    if (!atspi.FindNamed(window, kPushButton, "^" + t.compare + "$", compare))
         Fail("no Compare with the lesson button");
     // pressed from the keyboard, as a blind learner does: the result then has the focus, to be
     // read out
@@ -237,11 +225,11 @@ int Run(const std::string& browser, const Texts& t, const std::string& pictures,
           "Compare with the lesson has the focus");
     PressKey(d, XKeysymToKeycode(d, XK_space));
     const bool named =
-        WaitFor([&] { return FindNamed(atspi, window, kListItem, t.differs, difference); }, 90000);
+        WaitFor([&] { return atspi.FindNamed(window, kListItem, t.differs, difference); }, 90000);
     Check(named, "the comparison names the difference: " +
                      (named ? atspi.Property(difference, "Name").toStdString() : "nothing"));
     Ref comparison;
-    Check(FindNamed(atspi, window, kList, "^" + t.comparison + "$", comparison) &&
+    Check(atspi.FindNamed(window, kList, "^" + t.comparison + "$", comparison) &&
               WaitFor([&] { return atspi.Has(comparison, kFocused); }, 5000),
           "the comparison's list has the focus");
     if (!pictures.empty())

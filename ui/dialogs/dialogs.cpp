@@ -372,9 +372,7 @@ Text InputBox(const Text& caption, const Text& prompt, const Text& defaultText)
     // Its line takes no line break from the user, as an edit box's; the default stands as it is.
     auto* oneLine = new OneLine(line);
     line->setValidator(oneLine);
-    oneLine->writing = true;
-    line->setText(ToQString(defaultText));
-    oneLine->writing = false;
+    oneLine->Write([&] { line->setText(ToQString(defaultText)); });
     line->selectAll();
     label->setBuddy(line);
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);

@@ -39,9 +39,7 @@ class EditBox : public QLineEdit {
     // Writes the program's text, line breaks and all.
     void Write(const QString& text)
     {
-        oneLine_->writing = true;
-        setText(text);
-        oneLine_->writing = false;
+        oneLine_->Write([&] { setText(text); });
     }
 
   protected:

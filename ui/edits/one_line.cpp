@@ -8,7 +8,7 @@
 
 QValidator::State OneLine::validate(QString& input, int& pos) const
 {
-    if (!writing && (input.contains('\n') || input.contains('\r')) &&
+    if (!writing_ && (input.contains('\n') || input.contains('\r')) &&
         !(ownText_ && ownText_(input))) {
         // What the change put in: the text between what it kept of the old one at each end.
         const qsizetype most = std::min(input.size(), held_.size());

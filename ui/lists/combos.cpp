@@ -123,9 +123,7 @@ void TCustomCombo::SelectKeepingText(Integer index)
 
 void TCustomCombo::WriteEditText(const QString& text)
 {
-    oneLine_->writing = true;
-    combo_->setEditText(text);
-    oneLine_->writing = false;
+    oneLine_->Write([&] { combo_->setEditText(text); });
 }
 
 Integer TCustomCombo::ItemIndex() const
