@@ -75,6 +75,12 @@ auto StraightInQt(int n)
         window->setWindowTitle(QString::fromUtf8(kCaption));
         window->setGeometry(0, 0, 696, 480 + 16 * n);
         window->setLayoutDirection(Qt::RightToLeft);
+        // White, as the library's window made at run time is. A window with a colour of its own
+        // gives each child a palette of its own, and the style then draws every button afresh
+        // where it would copy one drawing: both sides must pay the same for it.
+        QPalette white = window->palette();
+        white.setColor(QPalette::Window, white.color(QPalette::Base));
+        window->setPalette(white);
         for (int i = 0; i < n; ++i) {
             auto* button = new QPushButton(QString::fromUtf8(kCaption), window);
             button->setGeometry(304, 8 + 16 * i, 75, 25);

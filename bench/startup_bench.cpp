@@ -136,6 +136,7 @@ Medians Alternate(Display* d, const std::string& display, const std::vector<std:
         const Sample b = Start(d, display, oneFirst ? other : one);
         const Sample& x = oneFirst ? a : b;
         const Sample& y = oneFirst ? b : a;
+        if (getenv("DUMP")) std::fprintf(stderr, "R %d %.3f %.3f %.3f %.3f\n", oneFirst, x.cpuMs, y.cpuMs, x.shownMs, y.shownMs);
         ms.push_back(x.shownMs);
         cpu.push_back(x.cpuMs);
         kib.push_back(double(x.peakKiB));

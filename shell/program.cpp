@@ -112,6 +112,7 @@ int RunLessonProgram(int argc, char** argv, ProgramIcon icon, void (*createWindo
         }
     }
     Program program(argc, argv, icon);
+    Application->MakeQuietFormsLater();
     createWindows();
     return program.Run();
 }

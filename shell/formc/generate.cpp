@@ -78,6 +78,23 @@ class Generator {
     }
     const KindInfo& InfoOf(int i) const { return Kinds().at(KindOf(i)); }
 
+    // Nothing can see when this window is made: it has no OnCreate, it is not shown (a child
+    // of a multiple-document window always is) and no timer of its starts counting.
+    bool QuietWhenMade() const
+    {
+        const auto is = [](const Setting& s, const char* name, const char* word) {
+            std::string v = s.value.text;
+            std::transform(v.begin(), v.end(), v.begin(),
+                           [](unsigned char c) { return char(std::tolower(c)); });
+            return s.name == name && v == word;
+        };
+        for (const Setting& s : d_.objects[0].settings)
+            if (s.name == "OnCreate" || is(s, "Visible", "true") ||
+                is(s, "FormStyle", "fsmdichild"))
+                return false;
+        return std::none_of(d_.objects.begin() + 1, d_.objects.end(),
+                            [](const Object& o) { return o.kind == "TTimer"; });
+    }
     std::string Integer(const Setting& s, const Value& v) const;
     std::string Colour(const Setting& s) const;
     std::string Picture(const Setting& s, const Value& v);
@@ -389,7 +406,11 @@ GeneratedForm Generator::Run(const std::string& stem)
     for (const std::string& inc : headers_)
         h << "#include \"" << inc << "\"\n";
     h << "\nclass " << base << " : public TForm {\npublic:\n"
-      << "    explicit " << base << "(TComponent* AOwner);\n\n";
+      << "    explicit " << base << "(TComponent* AOwner);\n";
+    if (QuietWhenMade())
+        h << "    // Making this window runs no handler and shows nothing.\n"
+          << "    static constexpr bool kQuietWhenMade = true;\n";
+    h << "\n";
     for (size_t i = 1; i < d_.objects.size(); ++i)
         h << "    " << d_.objects[i].kind << "* " << d_.objects[i].name << " = nullptr;\n";
     h << "\nprotected:\n";

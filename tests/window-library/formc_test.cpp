@@ -217,6 +217,29 @@ TEST(FormCompiler, AcceptsAWellFormedDescription)
     EXPECT_EQ(r.status, 0) << r.output;
 }
 
+// A window may be made after its main window has mapped only where nobody can see when it is made.
+TEST(FormCompiler, SaysWhichWindowsRunNothingWhenMade)
+{
+    const struct {
+        const char* lines; // after the window's first line
+        bool quiet;
+    } cases[] = {
+        {"  Caption \"x\"\n  OnClose FormClose\n  Btn_A: TButton  Left 1\n    OnClick Btn_AClick\n",
+         true},
+        {"  OnCreate FormCreate\n", false},
+        {"  Visible True\n", false},
+        {"  Visible False\n", true},
+        {"  FormStyle fsMDIChild\n", false},
+        {"  FormStyle fsMDIForm\n", true},
+        {"  Tmr_A: TTimer  Interval 100\n    OnTimer Tmr_ATimer\n", false},
+    };
+    for (const auto& c : cases) {
+        const Result r = Compile(std::string(kWindow) + c.lines);
+        ASSERT_EQ(r.status, 0) << r.output;
+        EXPECT_EQ(r.header.find("kQuietWhenMade = true") != std::string::npos, c.quiet) << c.lines;
+    }
+}
+
 // Editors that save UTF-8 with a byte-order mark put it before the window's name.
 TEST(FormCompiler, SkipsALeadingByteOrderMark)
 {

@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "fixture.h"
+#include "structures.h"
 #include "shell/testing/lesson_test.h"
 #include "ui/containers/containers.h"
 
@@ -188,6 +189,45 @@ TEST_F(Closing, ASecondWindowIsCreatedHiddenWithItsClientSizeAndNeverBecomesMain
     EXPECT_TRUE(other->Widget()->isVisible());
     EXPECT_EQ(other->Widget()->size(), QSize(200, 100));
     EXPECT_EQ(other->Widget()->minimumSize(), other->Widget()->maximumSize()) << "a dialog border";
+}
+
+// At the program's start a second window that runs nothing when made waits for the main window
+// to be shown; the first handler to run, or a window that runs something when made, finds it made.
+TEST_F(WindowLibrary, AtTheStartAWindowNobodySeesBeingMadeWaitsUntilSomethingCouldSeeIt)
+{
+    static_assert(TFrm_Other::kQuietWhenMade && !TFrm_Structures::kQuietWhenMade);
+    TFrm_Other* later = nullptr;
+    TFrm_Structures* before = nullptr;
+    Application->MakeQuietFormsLater();
+    Application->CreateForm(before); // runs something, with nothing waiting
+    Application->CreateForm(later);
+    EXPECT_NE(before, nullptr);
+    EXPECT_EQ(later, nullptr);
+    TFrm_Other* seen = nullptr;
+    Dispatch([&] { seen = later; });
+    ASSERT_NE(seen, nullptr) << "made before the first handler";
+    EXPECT_EQ(Application->MainForm(), form);
+    EXPECT_FALSE(later->Widget()->isVisible());
+
+    // a window whose timer starts when it is made comes after the waiting ones, as written
+    TFrm_Other* waiting = nullptr;
+    TFrm_Structures* runs = nullptr;
+    Application->MakeQuietFormsLater();
+    Application->CreateForm(waiting);
+    Application->CreateForm(runs);
+    ASSERT_NE(waiting, nullptr);
+    ASSERT_NE(runs, nullptr);
+    const auto& made = Application->Components();
+    EXPECT_LT(std::find(made.begin(), made.end(), waiting), std::find(made.begin(), made.end(), runs));
+
+    // once the main window is shown, a window is made at once again
+    TFrm_Other* now = nullptr;
+    QTimer::singleShot(0, [] { Application->Terminate(); });
+    Application->Run();
+    Application->CreateForm(now);
+    EXPECT_NE(now, nullptr);
+    for (TForm* f : std::initializer_list<TForm*>{before, later, waiting, runs, now})
+        delete f;
 }
 
 TEST_F(Closing, AnotherWindowObeysItsCloseAction)

@@ -7,6 +7,7 @@
 #include <QStyleFactory>
 
 #include "ui/core/forms.h"
+#include "ui/core/dispatch.h"
 #include "ui/private/accessibility.h"
 #include "ui/private/qtbridge.h"
 
@@ -30,8 +31,33 @@ int TApplication::Run()
     if (!mainForm_)
         return 0;
     mainForm_->Show();
+    makingLater_ = false;
+    MakeWaitingForms();
     QApplication::exec();
     return 0;
+}
+
+void TApplication::MakeQuietFormsLater()
+{
+    makingLater_ = true;
+}
+
+void TApplication::Wait(std::function<void()> make)
+{
+    if (waiting_.empty())
+        BeforeNextHandler([this] { MakeWaitingForms(); });
+    waiting_.push_back(std::move(make));
+}
+
+void TApplication::MakeWaitingForms()
+{
+    if (waiting_.empty())
+        return;
+    BeforeNextHandler(nullptr);
+    const std::vector<std::function<void()>> waiting = std::move(waiting_);
+    waiting_.clear();
+    for (const auto& make : waiting)
+        make();
 }
 
 // Leaves the event loop at once; the other windows are not asked to close.

@@ -112,12 +112,30 @@ bool Holding()
     return holding > 0;
 }
 
+namespace {
+std::function<void()>& NextHandlerWork()
+{
+    static std::function<void()> work;
+    return work;
+}
+} // namespace
+
+void BeforeNextHandler(std::function<void()> work)
+{
+    NextHandlerWork() = std::move(work);
+}
+
 bool Dispatch(const std::function<void()>& handler)
 {
     if (!handler)
         return true;
     if (holding > 0)
         return false;
+    if (NextHandlerWork()) {
+        const std::function<void()> work = std::move(NextHandlerWork());
+        NextHandlerWork() = nullptr;
+        work();
+    }
     const bool ok = Run(handler);
     // What the handler wrote reaches the screen, and is spoken, once it is over, not at every
     // write.

@@ -18,6 +18,8 @@ void SetErrorReporter(TErrorReporter reporter);
 bool Dispatch(const std::function<void()>& handler);
 // True while a handler runs; a test can wait for the handler that a dialog interrupted.
 bool InHandler();
+// Work to do before the next handler runs, once; nullptr takes it back.
+void BeforeNextHandler(std::function<void()> work);
 
 // The library's side: a control that parks what a handler writes, so that many writes cost the
 // widget one, asks here for its parked write to be shown. Show runs once, when the outermost

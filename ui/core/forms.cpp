@@ -107,9 +107,15 @@ void TForm::ApplyColor()
 {
     // The surface writes its texts over the window's colour.
     canvas_.Brush().SetColor(Color());
-    QPalette pal = client_->palette();
-    pal.setColor(QPalette::Window, ToQColor(Color()));
-    client_->setPalette(pal);
+    // A window of the desktop's colour that never had another sets no palette: its controls
+    // then share the desktop's, and the style draws each kind of button once and copies it.
+    const QColor colour = ToQColor(Color());
+    if (client_->testAttribute(Qt::WA_SetPalette) ||
+        colour != QApplication::palette().color(QPalette::Window)) {
+        QPalette pal = client_->palette();
+        pal.setColor(QPalette::Window, colour);
+        client_->setPalette(pal);
+    }
     if (mdiArea_)
         mdiArea_->setBackground(ToQColor(Color()));
     // A new colour repaints the whole client: what was drawn on it is gone.

@@ -5,6 +5,7 @@
 #pragma once
 // Windows and the application object that owns them. A window is a frame around a client area:
 // its menu bar, when it has one, sits above the client, and its controls live in the client.
+#include <functional>
 #include <vector>
 
 #include "ui/core/controls.h"
@@ -22,6 +23,8 @@ class TForm : public TControl {
     // (320 x 240, a sizeable border, the window colour, placed by the desktop).
     explicit TForm(TComponent* AOwner);
     ~TForm() override;
+    // True in a described window whose making runs no handler and shows nothing (formc says so).
+    static constexpr bool kQuietWhenMade = false;
 
     const Text& Caption() const { return caption_; }
     void SetCaption(const Text& v);
@@ -156,13 +159,21 @@ class TApplication : public TComponent {
     TForm* MainForm() const { return mainForm_; }
 
     // Creates a window of class T owned by the application; the first becomes the main window.
+    // At the program's start a window whose making nobody can see may wait for its main window
+    // (see MakeQuietFormsLater).
     template <class T> void CreateForm(T*& reference)
     {
-        reference = new T(this);
-        if (!mainForm_)
-            mainForm_ = reference;
-        reference->DoCreate();
+        if (T::kQuietWhenMade && makingLater_ && mainForm_) {
+            Wait([this, &reference] { Make(reference); });
+            return;
+        }
+        MakeWaitingForms(); // in their order: this window's making may look at them
+        Make(reference);
     }
+    // The program's start: the windows made after the main one that run no handler and show
+    // nothing when made are made just after the main window is shown, or before the first
+    // handler runs, whichever comes first. No handler can tell, and the main window maps sooner.
+    void MakeQuietFormsLater();
     // Shows the main window and runs the event loop until it closes; returns the exit code.
     int Run();
     void Terminate();
@@ -174,6 +185,17 @@ class TApplication : public TComponent {
   private:
     friend class TForm;
     void DestroyUnownedForms();
+    template <class T> void Make(T*& reference)
+    {
+        reference = new T(this);
+        if (!mainForm_)
+            mainForm_ = reference;
+        reference->DoCreate();
+    }
+    void Wait(std::function<void()> make);
+    void MakeWaitingForms();
+    bool makingLater_ = false;
+    std::vector<std::function<void()>> waiting_;
     Text title_;
     TForm* mainForm_ = nullptr;
     // Windows made with no owner: nothing in the program frees them, so they live until the
