@@ -5,7 +5,7 @@
 #pragma once
 #include <QIcon>
 
-#include "shell/program.h"
+#include "shell/run.h"
 
 // The two program icons, 32 by 32 pixels in the 16 colours of the classic palette.
 QIcon MakeProgramIcon(ProgramIcon which);

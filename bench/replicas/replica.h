@@ -5,7 +5,8 @@
 #pragma once
 // What every generated replica shares: a few helpers over plain Qt Widgets, written as a Qt
 // programmer would write them by hand for these windows. Nothing here comes from the window
-// library; the replicas link Qt alone.
+// library; the replicas link Qt alone, and the Qt-only drawing of the program's icon
+// (shell/icons.cpp), so that their windows show the same icon.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +31,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QStyleOptionGroupBox>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -277,6 +279,54 @@ inline void FitLabel(QLabel* label, int left, int top, int width, bool rightToLe
     label->setGeometry(rightToLeft ? left + width - size.width() : left, top, size.width(),
                        size.height());
 }
+
+// A group box as the desktop draws one: its frame runs through the middle of the caption's
+// line, and the caption stands 8 pixels in from the reading start, over the line, on the box's
+// colour.
+class CaptionBox : public QGroupBox {
+  public:
+    using QGroupBox::QGroupBox;
+
+  protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStyleOptionGroupBox box;
+        initStyleOption(&box);
+        QStyleOptionFrame frame;
+        frame.QStyleOption::operator=(box);
+        frame.features = box.features;
+        frame.lineWidth = box.lineWidth;
+        frame.midLineWidth = box.midLineWidth;
+        const QFontMetrics fm = fontMetrics();
+        frame.rect = rect().translated(0, (title().isEmpty() ? 0 : fm.height() / 2) - LineRow(frame));
+        QPainter p(this);
+        style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &p, this);
+        if (title().isEmpty())
+            return;
+        const QRect label = QStyle::visualRect(
+            layoutDirection(), rect(), QRect(8, 0, fm.horizontalAdvance(title()) + 4, fm.height()));
+        p.fillRect(label, palette().window());
+        style()->drawItemText(&p, label, Qt::TextShowMnemonic | Qt::TextDontClip | Qt::AlignCenter,
+                              palette(), isEnabled(), title(), QPalette::WindowText);
+    }
+
+  private:
+    // The row where the style draws the frame's top line in its rectangle.
+    int LineRow(QStyleOptionFrame frame) const
+    {
+        QImage probe(40, frame.rect.height(), QImage::Format_ARGB32_Premultiplied);
+        probe.fill(Qt::transparent);
+        frame.rect = probe.rect();
+        {
+            QPainter p(&probe);
+            style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &p, this);
+        }
+        for (int y = 0; y < probe.height(); ++y)
+            if (qAlpha(probe.pixel(probe.width() / 2, y)) > 0)
+                return y;
+        return 0;
+    }
+};
 
 // Radio buttons in one column below a group's caption line.
 inline void ArrangeRadios(QGroupBox* box, const std::vector<QRadioButton*>& buttons,

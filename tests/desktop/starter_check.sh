@@ -47,6 +47,14 @@ HOME="$scratch/home" "$root/bin/lesson-$name" >/dev/null
 [ -f "$scratch/home/.local/share/lesson-suite/$name/Pics/img01.jpg" ] || fail "no folder in HOME"
 [ "$(ls "$scratch/home/.local/share/lesson-suite")" = "$name" ] || fail "a stray seed folder stayed"
 
+# Started by a relative path, or through a link from elsewhere, it finds its program all the same.
+out=$(cd "$root" && XDG_DATA_HOME="$data" bin/"lesson-$name")
+[ "$(head -n 1 <<<"$out")" = "$folder" ] || fail "started by a relative path: $out"
+mkdir -p "$scratch/links"
+ln -s "$root/bin/lesson-$name" "$scratch/links/lesson-$name"
+out=$(cd / && XDG_DATA_HOME="$data" "$scratch/links/lesson-$name")
+[ "$(head -n 1 <<<"$out")" = "$folder" ] || fail "started through a link: $out"
+
 # With neither, it says so and starts nothing.
 if env -u HOME -u XDG_DATA_HOME "$root/bin/lesson-$name" >/dev/null 2>&1; then
   fail "it started without a place for the working folder"

@@ -225,6 +225,9 @@ TEST_F(Documents, AChildWindowLivesInsideTheMainWindowsClientAndFreesItselfOnClo
     EXPECT_TRUE(area->isAncestorOf(doc->Widget()));
     EXPECT_TRUE(doc->Widget()->isVisible());
     EXPECT_EQ(area->background().color(), QColor(64, 128, 128));
+    // the child keeps the desktop's colour of its own, not the main window's
+    EXPECT_EQ(doc->Widget()->grab().toImage().pixelColor(150, 100),
+              QApplication::palette().color(QPalette::Window));
 
     TFrm_Doc* second = nullptr;
     Application->CreateForm(second);

@@ -107,10 +107,11 @@ void TForm::ApplyColor()
 {
     // The surface writes its texts over the window's colour.
     canvas_.Brush().SetColor(Color());
-    // A window of the desktop's colour that never had another sets no palette: its controls
-    // then share the desktop's, and the style draws each kind of button once and copies it.
+    // A window of its own in the desktop's colour that never had another sets no palette: its
+    // controls then share the desktop's, and the style draws each kind of button once and copies
+    // it. A child window inside another would take that one's colour: it always sets its own.
     const QColor colour = ToQColor(Color());
-    if (client_->testAttribute(Qt::WA_SetPalette) ||
+    if (client_->testAttribute(Qt::WA_SetPalette) || formStyle_ == fsMDIChild || Parent() ||
         colour != QApplication::palette().color(QPalette::Window)) {
         QPalette pal = client_->palette();
         pal.setColor(QPalette::Window, colour);
@@ -138,8 +139,10 @@ void TForm::ApplyBiDiMode()
 void TForm::SetFormStyle(TFormStyle v)
 {
     formStyle_ = v;
-    if (!IsLoading())
+    if (!IsLoading()) {
         ApplyFormStyle();
+        ApplyColor();
+    }
 }
 
 void TForm::ApplyFormStyle()
