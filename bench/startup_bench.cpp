@@ -8,13 +8,16 @@
 // the bench listens on the root window); at that moment the process is stopped and its CPU time
 // (all its threads, from the scheduler's own count) and its peak memory (VmHWM) are read. A
 // program and its replica are started in turn, many times; the table shows the medians of the
-// per-round ratios. The minimal Qt window and a bare Xlib window follow as floors, for scale.
-// It exits non-zero when a program costs more than GOAL times its replica in CPU time to the
-// map or in peak memory.
+// per-round ratios, with the 95% confidence interval of the CPU ratio's median; a program whose
+// interval still holds the goal after ROUNDS rounds is started ROUNDS rounds more, up to four
+// times, until it is clear of the goal on either side. The minimal Qt window and a bare Xlib
+// window follow as floors, for scale. It exits non-zero when a program costs more than GOAL
+// times its replica in CPU time to the map or in peak memory.
 //
-// startup_bench [ROUNDS] [PROGRAM...]
+// startup_bench [ROUNDS] [PROGRAM...]   (101 rounds unless told)
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -119,36 +122,66 @@ struct Program {
     std::string name, path, caption;
 };
 
+// The rounds of one program against another: each figure of each side, and their ratios.
+struct Rounds {
+    std::vector<double> ms, cpu, kib, msR, cpuR, kibR, oms, ocpu, okib;
+    size_t size() const { return cpuR.size(); }
+};
+
 // Medians of a series of rounds: each figure of one side, and the per-round ratios to the other.
 struct Medians {
     double ms, cpu, kib, msRatio, cpuRatio, kibRatio, otherMs, otherCpu, otherKib;
 };
 
-Medians Alternate(Display* d, const std::string& display, const std::vector<std::string>& one,
-                  const std::vector<std::string>& other, int rounds)
+Medians MediansOf(const Rounds& r)
 {
-    Start(d, display, one); // warms the caches
-    Start(d, display, other);
-    std::vector<double> ms, cpu, kib, msR, cpuR, kibR, oms, ocpu, okib;
+    return {Median(r.ms),   Median(r.cpu), Median(r.kib),  Median(r.msR), Median(r.cpuR),
+            Median(r.kibR), Median(r.oms), Median(r.ocpu), Median(r.okib)};
+}
+
+// The 95% confidence interval of the median of v, from the order statistics alone (it assumes
+// nothing of the distribution): the k-th smallest and the k-th largest, k = (n - 1.96 sqrt n)/2.
+std::pair<double, double> MedianInterval(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const double n = double(v.size());
+    const auto k = size_t(std::max(0.0, std::floor((n - 1.96 * std::sqrt(n)) / 2)));
+    return {v[k], v[v.size() - 1 - k]};
+}
+
+// Adds `rounds` rounds of `one` against `other`, started in turn, the first of each round
+// alternating, to r.
+void Alternate(Display* d, const std::string& display, const std::vector<std::string>& one,
+               const std::vector<std::string>& other, int rounds, Rounds& r)
+{
+    if (r.size() == 0) {
+        Start(d, display, one); // warms the caches
+        Start(d, display, other);
+    }
     for (int i = 0; i < rounds; ++i) {
-        const bool oneFirst = i % 2 == 0;
+        const bool oneFirst = (r.size() + size_t(i)) % 2 == 0;
         const Sample a = Start(d, display, oneFirst ? one : other);
         const Sample b = Start(d, display, oneFirst ? other : one);
         const Sample& x = oneFirst ? a : b;
         const Sample& y = oneFirst ? b : a;
-        if (getenv("DUMP")) std::fprintf(stderr, "R %d %.3f %.3f %.3f %.3f\n", oneFirst, x.cpuMs, y.cpuMs, x.shownMs, y.shownMs);
-        ms.push_back(x.shownMs);
-        cpu.push_back(x.cpuMs);
-        kib.push_back(double(x.peakKiB));
-        msR.push_back(x.shownMs / y.shownMs);
-        cpuR.push_back(x.cpuMs / y.cpuMs);
-        kibR.push_back(double(x.peakKiB) / double(y.peakKiB));
-        oms.push_back(y.shownMs);
-        ocpu.push_back(y.cpuMs);
-        okib.push_back(double(y.peakKiB));
+        r.ms.push_back(x.shownMs);
+        r.cpu.push_back(x.cpuMs);
+        r.kib.push_back(double(x.peakKiB));
+        r.msR.push_back(x.shownMs / y.shownMs);
+        r.cpuR.push_back(x.cpuMs / y.cpuMs);
+        r.kibR.push_back(double(x.peakKiB) / double(y.peakKiB));
+        r.oms.push_back(y.shownMs);
+        r.ocpu.push_back(y.cpuMs);
+        r.okib.push_back(double(y.peakKiB));
     }
-    return {Median(ms),   Median(cpu), Median(kib),  Median(msR), Median(cpuR),
-            Median(kibR), Median(oms), Median(ocpu), Median(okib)};
+}
+
+Medians Alternate(Display* d, const std::string& display, const std::vector<std::string>& one,
+                  const std::vector<std::string>& other, int rounds)
+{
+    Rounds r;
+    Alternate(d, display, one, other, rounds, r);
+    return MediansOf(r);
 }
 
 // every program of the build, with the caption of its main window
@@ -164,7 +197,7 @@ std::vector<Program> Programs()
 
 int main(int argc, char** argv)
 {
-    int rounds = 31;
+    int rounds = 101;
     std::vector<std::string> only;
     for (int i = 1; i < argc; ++i) {
         if (std::isdigit(static_cast<unsigned char>(argv[i][0])))
@@ -188,23 +221,38 @@ int main(int argc, char** argv)
         XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
         std::printf("start-up from the fork to the mapped window, against the same windows "
                     "written straight in Qt:\nmedians of %d alternating starts, and of the "
-                    "per-round ratios program/replica\n",
+                    "per-round ratios program/replica (more rounds where the CPU ratio's 95%% "
+                    "interval holds the goal)\n",
                     rounds);
-        std::printf("%-18s %8s %8s %8s %8s %10s %8s\n", "program", "ms", "ratio", "CPU ms", "ratio",
-                    "peak KiB", "ratio");
+        std::printf("%-18s %8s %8s %8s %8s %11s %10s %8s %7s\n", "program", "ms", "ratio",
+                    "CPU ms", "ratio", "95% of it", "peak KiB", "ratio", "rounds");
         double worstCpu = 0, worstPeak = 0;
         std::string missed;
         for (const Program& p : Programs()) {
             if (!only.empty() && std::find(only.begin(), only.end(), p.name) == only.end())
                 continue;
             const std::vector<std::string> lesson{p.path}, replica{REPLICAS "/" + p.name};
-            const Medians m = Alternate(d, display, lesson, replica, rounds);
+            // On a shared machine a single start's CPU time moves by a tenth or more. Where the
+            // interval of the CPU ratio's median still holds the goal, the program is started
+            // again, as many rounds more, up to four times the rounds: the rounds stop once the
+            // figures are clear of the goal on either side, whichever side that is.
+            Rounds r;
+            Alternate(d, display, lesson, replica, rounds, r);
+            for (int more = 1; more < 4; ++more) {
+                const auto [low, high] = MedianInterval(r.cpuR);
+                if (low > kGoal || high <= kGoal)
+                    break;
+                Alternate(d, display, lesson, replica, rounds, r);
+            }
+            const Medians m = MediansOf(r);
+            const auto [low, high] = MedianInterval(r.cpuR);
             worstCpu = std::max(worstCpu, m.cpuRatio);
             worstPeak = std::max(worstPeak, m.kibRatio);
             if (m.cpuRatio > kGoal || m.kibRatio > kGoal)
                 missed += " " + p.name;
-            std::printf("%-18s %8.1f %8.3f %8.1f %8.3f %10.0f %8.3f\n", p.name.c_str(), m.ms,
-                        m.msRatio, m.cpu, m.cpuRatio, m.kib, m.kibRatio);
+            std::printf("%-18s %8.1f %8.3f %8.1f %8.3f %5.3f-%5.3f %10.0f %8.3f %7zu\n",
+                        p.name.c_str(), m.ms, m.msRatio, m.cpu, m.cpuRatio, low, high, m.kib,
+                        m.kibRatio, r.size());
             std::fflush(stdout);
         }
         // The floors: Qt's minimal window (an edit box and a button) and a bare Xlib window.

@@ -444,7 +444,9 @@ void InstallAccessibleWindows()
 // always the instance name, the name the lesson's code uses.
 void TControl::UpdateAccessibility()
 {
-    if (!widget_)
+    // A control still being made from its description is told once, when it is loaded: no screen
+    // reader can see it before its window has been shown.
+    if (!widget_ || IsLoading())
         return;
     const Text caption = labelled_ && !labelCaption_.empty() ? labelCaption_ : AccessibleCaption();
     widget_->setAccessibleName(ToQString(caption.empty() ? Name() : caption));
