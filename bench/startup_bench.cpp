@@ -238,14 +238,14 @@ int main(int argc, char** argv)
             // figures are clear of the goal on either side, whichever side that is.
             Rounds r;
             Alternate(d, display, lesson, replica, rounds, r);
-            for (int more = 1; more < 4; ++more) {
-                const auto [low, high] = MedianInterval(r.cpuR);
-                if (low > kGoal || high <= kGoal)
-                    break;
+            auto interval = MedianInterval(r.cpuR);
+            for (int more = 1; more < 4 && interval.first <= kGoal && interval.second > kGoal;
+                 ++more) {
                 Alternate(d, display, lesson, replica, rounds, r);
+                interval = MedianInterval(r.cpuR);
             }
             const Medians m = MediansOf(r);
-            const auto [low, high] = MedianInterval(r.cpuR);
+            const auto [low, high] = interval;
             worstCpu = std::max(worstCpu, m.cpuRatio);
             worstPeak = std::max(worstPeak, m.kibRatio);
             if (m.cpuRatio > kGoal || m.kibRatio > kGoal)

@@ -135,7 +135,8 @@ void CodeColours::Cpp(const QString& text)
     }
     // A line that begins with # is the preprocessor's: its file name is coloured as a remark.
     static const QRegularExpression preproc("^(\\s*)(#\\s*\\w*)(\\s*)(\"[^\"]*\"|<[^>]*>)?(.*)$");
-    if (const QRegularExpressionMatch m = preproc.match(text); i == 0 && m.hasMatch()) {
+    if (const QRegularExpressionMatch m = i == 0 ? preproc.match(text) : QRegularExpressionMatch();
+        m.hasMatch()) {
         Colour(m.capturedStart(2), m.capturedLength(2), "Comment.Preproc");
         if (m.capturedLength(4))
             Colour(m.capturedStart(4), m.capturedLength(4), "Comment.PreprocFile");
@@ -248,7 +249,8 @@ void CodeColours::Cpp(const QString& text)
             const QRegularExpressionMatch m = at(word, text, i);
             const QString w = m.hasMatch() ? m.captured() : QString(c);
             const int len = w.size();
-            const bool keyword = kKeywords.contains(w) || kReserved.contains(w) || IsType(w);
+            const bool type = IsType(w);
+            const bool keyword = kKeywords.contains(w) || kReserved.contains(w) || type;
             if (previousWord == "class" || previousWord == "struct")
                 Colour(i, len, "Name.Class");
             else if (previousWord == "namespace")
@@ -259,7 +261,7 @@ void CodeColours::Cpp(const QString& text)
                 Colour(i, len, "Name.Builtin");
             else if (kReserved.contains(w))
                 Colour(i, len, "Keyword.Reserved");
-            else if (IsType(w))
+            else if (type)
                 Colour(i, len, "Keyword.Type");
             else if (kKeywords.contains(w))
                 Colour(i, len, "Keyword");

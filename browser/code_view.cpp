@@ -64,8 +64,6 @@ CodeView::CodeView(const QString& text, const QString& fileName, QWidget* parent
 {
     Prepare();
     new CodeColours(CodeColours::For(fileName), document());
-    setReadOnly(false);
-    setUndoRedoEnabled(true);
     setAcceptRichText(false);
     setTabChangesFocus(true); // Tab leaves the code, as elsewhere in the window
     setPlainText(text);

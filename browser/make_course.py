@@ -69,8 +69,6 @@ def colour_table():
         name = str(token_type)[len("Token."):] if str(token_type) != "Token" else ""
         table[name] = {"color": "#" + s["color"] if s["color"] else "",
                        "bold": bool(s["bold"]), "italic": bool(s["italic"])}
-    # Whitespace takes no colour in the read-only code either.
-    table["Text.Whitespace"] = {"color": "", "bold": False, "italic": False}
     return table
 
 

@@ -31,11 +31,10 @@ std::string Shown(const Reading& r, bool arabic)
     if (r.missing)
         return arabic ? "لا رسالة" : "no message box";
     if (r.kind == Reading::kEnd && arabic) {
-        const std::string code = "ended with exit code ", crash = "crashed (";
-        if (r.value.rfind(code, 0) == 0)
-            return "انتهى برمز الخروج " + r.value.substr(code.size());
-        if (r.value.rfind(crash, 0) == 0)
-            return "انهار (" + r.value.substr(crash.size());
+        if (r.value.rfind(kEndedWith, 0) == 0)
+            return "انتهى برمز الخروج " + r.value.substr(kEndedWith.size());
+        if (r.value.rfind(kCrashed, 0) == 0)
+            return "انهار (" + r.value.substr(kCrashed.size());
         return "ما زال يعمل";
     }
     if (r.value == kTicked)

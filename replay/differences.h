@@ -22,6 +22,10 @@ struct Reading {
 
 // Values of states, written in the reader's language only when printed.
 inline const std::string kTicked = "\x01ticked", kNotTicked = "\x01not ticked";
+// How a program ended, as an end reading gives it: the first two followed by the exit code or
+// the signal's name and ")".
+inline const std::string kEndedWith = "ended with exit code ", kCrashed = "crashed (",
+                         kStillRuns = "still runs";
 
 // The value as the sentence shows it.
 std::string Shown(const Reading& r, bool arabic);

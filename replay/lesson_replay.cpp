@@ -21,7 +21,6 @@
 // killed, a bad step script).
 #include <QCoreApplication>
 #include <atomic>
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +28,6 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <set>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -41,7 +39,6 @@
 
 // After Qt: Xlib defines names that Qt's headers use.
 #include "atspi.h"
-#include <X11/extensions/XTest.h>
 
 namespace {
 
@@ -120,8 +117,8 @@ int XServerGone(Display*)
 std::string EndedHow(int status)
 {
     if (WIFSIGNALED(status))
-        return std::string("crashed (") + strsignal(WTERMSIG(status)) + ")";
-    return "ended with exit code " + std::to_string(WEXITSTATUS(status));
+        return kCrashed + strsignal(WTERMSIG(status)) + ")";
+    return kEndedWith + std::to_string(WEXITSTATUS(status));
 }
 
 // The program in a process group of its own, in its working folder, with its output on our
@@ -312,7 +309,8 @@ class Session {
         const auto found = [&] {
             Alive("at " + group_);
             for (const Ref& c : atspi_->Descendants(app_))
-                if (std::set<unsigned>{kMenuItem, kRadioButton, kListItem}.count(atspi_->Role(c)) &&
+                if (const unsigned role = atspi_->Role(c);
+                    (role == kMenuItem || role == kRadioButton || role == kListItem) &&
                     atspi_->Property(c, "Name") == name) {
                     item = c, any = true;
                     if (atspi_->Has(c, kShowing))
@@ -362,11 +360,8 @@ class Session {
         } else if (a == "type") {
             TypeText(d_, s.args[0]);
         } else if (a == "key") {
-            const KeySym sym = XStringToKeysym(s.args[0].c_str());
-            const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(d_, sym);
-            if (!code)
+            if (!PressNamedKey(d_, s.args[0]))
                 throw Problem{"line " + std::to_string(s.line) + ": no key named " + s.args[0]};
-            PressKey(d_, code);
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         } else if (a == "wait") {
             const auto until = std::chrono::steady_clock::now() +
@@ -462,7 +457,7 @@ class Session {
             p_.program = 0;
             r.value = EndedHow(status);
         } else {
-            r.value = "still runs";
+            r.value = kStillRuns;
         }
         return r;
     }

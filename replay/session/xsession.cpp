@@ -206,6 +206,16 @@ void PressKey(Display* d, KeyCode code, bool shift)
     XFlush(d);
 }
 
+bool PressNamedKey(Display* d, const std::string& name)
+{
+    const KeySym sym = XStringToKeysym(name.c_str());
+    const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(d, sym);
+    if (!code)
+        return false;
+    PressKey(d, code);
+    return true;
+}
+
 void ClickOnScreen(Display* d, int sx, int sy, unsigned button)
 {
     XTestFakeMotionEvent(d, -1, sx, sy, 0);

@@ -32,6 +32,8 @@ Window FindWindow(Display* d, const std::string& caption);
 
 // Presses and releases one key, with Shift held when asked, as a keyboard does.
 void PressKey(Display* d, KeyCode code, bool shift = false);
+// Presses and releases the key of an X name ("Return", "Down"); false when no key has that name.
+bool PressNamedKey(Display* d, const std::string& name);
 // A click of the mouse button (1 left, 3 right) at a point of the screen.
 void ClickOnScreen(Display* d, int sx, int sy, unsigned button = 1);
 // Types printable ASCII, with Shift where a character needs it.

@@ -82,15 +82,10 @@ class Generator {
     // of a multiple-document window always is) and no timer of its starts counting.
     bool QuietWhenMade() const
     {
-        const auto is = [](const Setting& s, const char* name, const char* word) {
-            std::string v = s.value.text;
-            std::transform(v.begin(), v.end(), v.begin(),
-                           [](unsigned char c) { return char(std::tolower(c)); });
-            return s.name == name && v == word;
-        };
+        // the values as written: the compiler takes no other spelling
         for (const Setting& s : d_.objects[0].settings)
-            if (s.name == "OnCreate" || is(s, "Visible", "true") ||
-                is(s, "FormStyle", "fsmdichild"))
+            if (s.name == "OnCreate" || (s.name == "Visible" && s.value.text == "True") ||
+                (s.name == "FormStyle" && s.value.text == "fsMDIChild"))
                 return false;
         return std::none_of(d_.objects.begin() + 1, d_.objects.end(),
                             [](const Object& o) { return o.kind == "TTimer"; });

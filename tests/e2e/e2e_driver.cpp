@@ -218,11 +218,8 @@ int Run(int argc, char** argv, Processes& p)
             TypeText(d, argv[++i]);
         } else if (action == "key" && i + 1 < argc) {
             // One key by its X name ("Return", "Down"), pressed and released.
-            const KeySym sym = XStringToKeysym(argv[++i]);
-            const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(d, sym);
-            if (!code)
+            if (!PressNamedKey(d, argv[++i]))
                 Fail(std::string("no key named ") + argv[i]);
-            PressKey(d, code);
             keyed = std::chrono::steady_clock::now();
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         } else if (action == "selectall") {

@@ -95,6 +95,13 @@ bool Run(const std::function<void()>& handler)
     }
     return false;
 }
+
+// Work to do before the next handler runs (see BeforeNextHandler).
+std::function<void()>& NextHandlerWork()
+{
+    static std::function<void()> work;
+    return work;
+}
 } // namespace
 
 void SetErrorReporter(TErrorReporter reporter)
@@ -112,13 +119,6 @@ bool Holding()
     return holding > 0;
 }
 
-namespace {
-std::function<void()>& NextHandlerWork()
-{
-    static std::function<void()> work;
-    return work;
-}
-} // namespace
 
 void BeforeNextHandler(std::function<void()> work)
 {

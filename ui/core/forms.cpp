@@ -118,7 +118,7 @@ void TForm::ApplyColor()
         client_->setPalette(pal);
     }
     if (mdiArea_)
-        mdiArea_->setBackground(ToQColor(Color()));
+        mdiArea_->setBackground(colour);
     // A new colour repaints the whole client: what was drawn on it is gone.
     Wipe();
 }

@@ -11,7 +11,6 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QPainter>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOptionFrame>
