@@ -75,8 +75,12 @@ QString LatinFaceFor(const QString& name)
     return name;
 }
 
+// The Liberation faces come with the suite's packages: asking the font database for them would
+// read it whole before the first window maps, which the window's first text does later anyway.
 bool Installed(const QString& face)
 {
+    if (face.startsWith("Liberation "))
+        return true;
     static QHash<QString, bool> installed;
     auto known = installed.find(face);
     if (known == installed.end())
@@ -91,10 +95,8 @@ QStringList FamiliesFor(const QString& name)
     // where the plain Noto Sans Arabic's is almost twice as tall.
     const QString latin = LatinFaceFor(name);
     // A face this machine lacks ("Andalus") would end in the Arabic face anyway, after a search
-    // through every installed face that costs the window a few milliseconds. The Liberation
-    // faces come with the suite's packages: asking for them would read the whole font database
-    // before the first window maps, which the window's first text does later anyway.
-    if (!latin.startsWith("Liberation ") && !Installed(latin))
+    // through every installed face that costs the window a few milliseconds.
+    if (!Installed(latin))
         return {"Noto Sans Arabic UI"};
     return {latin, "Noto Sans Arabic UI"};
 }
