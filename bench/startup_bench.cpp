@@ -74,16 +74,23 @@ pid_t PidOf(Display* d, Window w)
     return v.empty() ? 0 : pid_t(v[0]);
 }
 
-// Waits for the X server's report that a top-level window of pid was mapped.
-bool WaitForMap(Display* d, pid_t pid, int ms)
+// Waits for the X server's report that a top-level window of pid was mapped, and stops pid at
+// once: what it does after the map (raising and focusing its window, painting it) is not
+// counted. Only the started program maps windows on this server; the window's owner is checked
+// while the program is stopped.
+bool StopAtMap(Display* d, pid_t pid, int ms)
 {
     const auto end = Clock::now() + std::chrono::milliseconds(ms);
     for (;;) {
         while (XPending(d)) {
             XEvent e;
             XNextEvent(d, &e);
-            if (e.type == MapNotify && !e.xmap.override_redirect && PidOf(d, e.xmap.window) == pid)
+            if (e.type != MapNotify || e.xmap.override_redirect)
+                continue;
+            kill(pid, SIGSTOP);
+            if (PidOf(d, e.xmap.window) == pid)
                 return true;
+            kill(pid, SIGCONT);
         }
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
@@ -99,10 +106,8 @@ Sample Start(Display* d, const std::string& display, const std::vector<std::stri
     XSync(d, True); // events of earlier starts are dropped
     const auto t0 = Clock::now();
     const pid_t pid = Spawn(argv, display);
-    const bool mapped = WaitForMap(d, pid, 15000);
+    const bool mapped = StopAtMap(d, pid, 15000);
     const auto t1 = Clock::now();
-    // stopped at once, so that what it does after the map is not counted
-    kill(pid, SIGSTOP);
     const double cpu = mapped ? CpuMs(pid) : 0;
     const long peak = mapped ? PeakKiB(pid) : 0;
     kill(pid, SIGKILL);
