@@ -4,13 +4,13 @@
 
 #include "ui/containers/containers.h"
 
-#include <QAccessible>
 #include <QFrame>
 #include <QLabel>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 
 #include "ui/core/announce.h"
+#include "ui/private/accessibility.h"
 #include "ui/private/groupframe.h"
 #include "ui/private/qtbridge.h"
 
@@ -68,7 +68,7 @@ TPanel::TPanel(TComponent* AOwner)
     // the user was typing in.
     frame_->setFocusPolicy(Qt::NoFocus);
     // A plain frame reads as a window to a screen reader; a panel is a pane inside one.
-    frame_->setProperty("accessibleRole", int(QAccessible::Pane));
+    SetAccessibleRole(frame_, QAccessible::Pane);
     SetBounds(0, 0, 185, 41);
     frame_->setAutoFillBackground(true);
     // The caption lies under the children and lets the panel's own mouse events through.

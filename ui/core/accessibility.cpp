@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -26,6 +27,7 @@
 #include "ui/edits/edit.h"
 #include "ui/labels/label.h"
 #include "ui/private/accessibility.h"
+#include "ui/private/formwidgets.h"
 #include "ui/private/password_box.h"
 #include "ui/private/qtbridge.h"
 #include "ui/private/update_chain.h"
@@ -309,6 +311,19 @@ class AccessibleDrawn : public QAccessibleWidget {
     }
 };
 
+// The widgets given a role of their own, for as long as each lives (never freed: a widget may
+// still go after the static objects at the program's end).
+QHash<const QObject*, QAccessible::Role>& Roles()
+{
+    static auto* roles = new QHash<const QObject*, QAccessible::Role>;
+    return *roles;
+}
+
+bool IsLessonWindow(const QObject* object)
+{
+    return dynamic_cast<const FormWidget*>(object) != nullptr;
+}
+
 // A screen reader sees each of our windows as a window, not as a plain client area, and the
 // widgets that draw a control of their own (pictures, shapes) in the role they name.
 QAccessibleInterface* AccessibleWindow(const QString&, QObject* object)
@@ -317,15 +332,12 @@ QAccessibleInterface* AccessibleWindow(const QString&, QObject* object)
         return nullptr;
     if (auto* edit = qobject_cast<QLineEdit*>(object))
         return new AccessibleEdit(edit);
-    if (object->property("lessonWindow").toBool())
+    if (IsLessonWindow(object))
         return new AccessibleForm(static_cast<QWidget*>(object));
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(object);
-        frame && frame->widget() && frame->widget()->property("lessonWindow").toBool())
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(object); frame && IsLessonWindow(frame->widget()))
         return new AccessibleMdiFrame(frame);
-    const QVariant role = object->property("accessibleRole");
-    if (role.isValid())
-        return new AccessibleDrawn(static_cast<QWidget*>(object),
-                                   static_cast<QAccessible::Role>(role.toInt()));
+    if (const auto role = Roles().constFind(object); role != Roles().constEnd())
+        return new AccessibleDrawn(static_cast<QWidget*>(object), *role);
     return nullptr;
 }
 
@@ -364,7 +376,7 @@ class MenuKeys : public QObject {
         if (menu->activeAction() && menu->activeAction()->menu())
             return false;
         for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (!top->property("lessonWindow").toBool())
+            if (!IsLessonWindow(top))
                 continue;
             auto* bar = top->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
             const QList<QAction*> actions = bar ? bar->actions() : QList<QAction*>();
@@ -387,7 +399,7 @@ class MenuKeys : public QObject {
 
     static bool OpenMainMenu(QWidget* window)
     {
-        if (!window->property("lessonWindow").toBool())
+        if (!IsLessonWindow(window))
             return false;
         auto* bar = window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
         if (!bar || bar->isHidden())
@@ -424,6 +436,13 @@ void SelectionChangesOnly(QAccessibleEvent* e)
     DeliverPast(e, beforeSelectionFilter);
 }
 } // namespace
+
+void SetAccessibleRole(QWidget* widget, QAccessible::Role role)
+{
+    if (!Roles().contains(widget))
+        QObject::connect(widget, &QObject::destroyed, [](QObject* gone) { Roles().remove(gone); });
+    Roles().insert(widget, role);
+}
 
 void InstallAccessibleWindows()
 {

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -20,12 +21,19 @@
 #include "ui/private/qtbridge.h"
 
 namespace {
-const char* kControl = "lessonControl";
+// The control of each widget that has the router, for as long as the widget lives. (A dynamic
+// property would ask the widget's whole class for a property of that name first, at every event.)
+// Never freed: a widget may still go after the static objects at the program's end.
+QHash<const QObject*, TControl*>& Routed()
+{
+    static auto* routed = new QHash<const QObject*, TControl*>;
+    return *routed;
+}
 } // namespace
 
 TControl* ControlOf(const QObject* o)
 {
-    return static_cast<TControl*>(o->property(kControl).value<void*>());
+    return Routed().value(o);
 }
 
 namespace {
@@ -333,7 +341,9 @@ class EventRouter : public QObject {
 
 void InstallEventRouter(QWidget* widget, TControl* control)
 {
-    widget->setProperty(kControl, QVariant::fromValue(static_cast<void*>(control)));
+    if (!Routed().contains(widget))
+        QObject::connect(widget, &QObject::destroyed, [](QObject* gone) { Routed().remove(gone); });
+    Routed().insert(widget, control);
     widget->setMouseTracking(true);
     widget->installEventFilter(&EventRouter::Instance());
 }

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QImage>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/cp1256.h"
@@ -17,14 +18,12 @@
 
 QString ToQString(const Text& text)
 {
-    QString out;
-    out.reserve(static_cast<qsizetype>(text.size()));
-    for (char c : text) {
-        if (c == '\0')
-            break;
-        // every character of the code page lies in the Basic Multilingual Plane
-        out.append(QChar(static_cast<char16_t>(Cp1256ToUnicode(static_cast<unsigned char>(c)))));
-    }
+    const std::size_t end = std::min(text.find('\0'), text.size());
+    QString out(static_cast<qsizetype>(end), Qt::Uninitialized);
+    QChar* to = out.data();
+    // every character of the code page lies in the Basic Multilingual Plane
+    for (std::size_t i = 0; i < end; ++i)
+        to[i] = QChar(static_cast<char16_t>(Cp1256ToUnicode(static_cast<unsigned char>(text[i]))));
     return out;
 }
 
@@ -65,12 +64,14 @@ namespace {
 // Debian's metric-compatible faces stand in for the desktop fonts the lessons name.
 QString LatinFaceFor(const QString& name)
 {
-    const QString n = name.toLower();
-    if (n == "ms sans serif" || n == "arial" || n == "microsoft sans serif" || n == "tahoma")
+    const auto is = [&](const char* face) {
+        return name.compare(QLatin1String(face), Qt::CaseInsensitive) == 0;
+    };
+    if (is("ms sans serif") || is("arial") || is("microsoft sans serif") || is("tahoma"))
         return "Liberation Sans";
-    if (n == "times new roman")
+    if (is("times new roman"))
         return "Liberation Serif";
-    if (n == "courier new")
+    if (is("courier new"))
         return "Liberation Mono";
     return name;
 }

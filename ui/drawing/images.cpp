@@ -4,10 +4,10 @@
 
 #include "ui/drawing/images.h"
 
-#include <QAccessible>
 #include <QPainter>
 #include <QWidget>
 
+#include "ui/private/accessibility.h"
 #include "ui/private/picture_image.h"
 
 namespace {
@@ -15,7 +15,7 @@ class ImageWidget : public QWidget {
   public:
     explicit ImageWidget(const TImage* image) : image_(image)
     {
-        setProperty("accessibleRole", int(QAccessible::Graphic));
+        SetAccessibleRole(this, QAccessible::Graphic);
     }
 
   protected:

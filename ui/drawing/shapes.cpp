@@ -4,11 +4,11 @@
 
 #include "ui/drawing/shapes.h"
 
-#include <QAccessible>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
 
+#include "ui/private/accessibility.h"
 #include "ui/private/qtbridge.h"
 
 namespace {
@@ -16,7 +16,7 @@ class ShapeWidget : public QWidget {
   public:
     explicit ShapeWidget(const TShape* shape) : shape_(shape)
     {
-        setProperty("accessibleRole", int(QAccessible::Graphic));
+        SetAccessibleRole(this, QAccessible::Graphic);
     }
 
   protected:

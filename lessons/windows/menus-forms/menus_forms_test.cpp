@@ -10,6 +10,7 @@
 #include "main.h"
 #include "shell/testing/lesson_test.h"
 #include "ui/menus/menus.h"
+#include "ui/private/events.h"
 
 using MenusForms = LessonTest<TFrm_Main>;
 
@@ -19,8 +20,7 @@ std::vector<TForm*> Shown(const std::string& caption)
 {
     std::vector<TForm*> found;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* form = dynamic_cast<TForm*>(
-            static_cast<TControl*>(w->property("lessonControl").value<void*>()));
+        auto* form = dynamic_cast<TForm*>(ControlOf(w));
         if (form && w->isVisible() && Utf8(form->Caption()) == caption)
             found.push_back(form);
     }
