@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -31,6 +30,7 @@
 #include "ui/private/password_box.h"
 #include "ui/private/qtbridge.h"
 #include "ui/private/update_chain.h"
+#include "ui/private/widget_table.h"
 
 namespace {
 // An edit box as a screen reader reads it. Qt's own answer for a line edit gives every offset an
@@ -311,13 +311,8 @@ class AccessibleDrawn : public QAccessibleWidget {
     }
 };
 
-// The widgets given a role of their own, for as long as each lives (never freed: a widget may
-// still go after the static objects at the program's end).
-QHash<const QObject*, QAccessible::Role>& Roles()
-{
-    static auto* roles = new QHash<const QObject*, QAccessible::Role>;
-    return *roles;
-}
+// The widgets given a role of their own.
+using Roles = WidgetTable<QAccessible::Role>;
 
 bool IsLessonWindow(const QObject* object)
 {
@@ -336,7 +331,7 @@ QAccessibleInterface* AccessibleWindow(const QString&, QObject* object)
         return new AccessibleForm(static_cast<QWidget*>(object));
     if (auto* frame = qobject_cast<QMdiSubWindow*>(object); frame && IsLessonWindow(frame->widget()))
         return new AccessibleMdiFrame(frame);
-    if (const auto role = Roles().constFind(object); role != Roles().constEnd())
+    if (const auto* role = Roles::Shared().Find(object))
         return new AccessibleDrawn(static_cast<QWidget*>(object), *role);
     return nullptr;
 }
@@ -439,9 +434,7 @@ void SelectionChangesOnly(QAccessibleEvent* e)
 
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role)
 {
-    if (!Roles().contains(widget))
-        QObject::connect(widget, &QObject::destroyed, [](QObject* gone) { Roles().remove(gone); });
-    Roles().insert(widget, role);
+    Roles::Shared().Set(widget, role);
 }
 
 void InstallAccessibleWindows()

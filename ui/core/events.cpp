@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -19,21 +18,17 @@
 #include "ui/core/dispatch.h"
 #include "ui/menus/menus.h"
 #include "ui/private/qtbridge.h"
+#include "ui/private/widget_table.h"
 
 namespace {
-// The control of each widget that has the router, for as long as the widget lives. (A dynamic
-// property would ask the widget's whole class for a property of that name first, at every event.)
-// Never freed: a widget may still go after the static objects at the program's end.
-QHash<const QObject*, TControl*>& Routed()
-{
-    static auto* routed = new QHash<const QObject*, TControl*>;
-    return *routed;
-}
+// The control of each widget that has the router.
+using Routed = WidgetTable<TControl*>;
 } // namespace
 
 TControl* ControlOf(const QObject* o)
 {
-    return Routed().value(o);
+    const auto* control = Routed::Shared().Find(o);
+    return control ? *control : nullptr;
 }
 
 namespace {
@@ -341,9 +336,7 @@ class EventRouter : public QObject {
 
 void InstallEventRouter(QWidget* widget, TControl* control)
 {
-    if (!Routed().contains(widget))
-        QObject::connect(widget, &QObject::destroyed, [](QObject* gone) { Routed().remove(gone); });
-    Routed().insert(widget, control);
+    Routed::Shared().Set(widget, control);
     widget->setMouseTracking(true);
     widget->installEventFilter(&EventRouter::Instance());
 }
