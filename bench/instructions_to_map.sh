@@ -13,9 +13,16 @@
 #   instructions_to_map.sh BUILD [PROGRAM...]
 # BUILD is the build tree (bin/ and bench/replicas/); without programs, every program.
 set -euo pipefail
+[ $# -ge 1 ] || { echo "usage: $0 BUILD [PROGRAM...]" >&2; exit 2; }
+for tool in valgrind Xvfb; do
+  command -v "$tool" >/dev/null ||
+    { echo "instructions_to_map.sh: $tool is not installed (./course packages bench)" >&2; exit 2; }
+done
 build=$(realpath "$1")
 shift
 programs=("$@")
+[ -d "$build/bench/replicas" ] ||
+  { echo "instructions_to_map.sh: no replicas in $build/bench/replicas (ninja benchmarks)" >&2; exit 2; }
 [ ${#programs[@]} -gt 0 ] || mapfile -t programs < <(cd "$build/bench/replicas" && ls | grep -v '\.')
 work=$(mktemp -d "${TMPDIR:-/tmp}/instructions-to-map.XXXXXX")
 xvfb=
@@ -25,7 +32,7 @@ trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 mkfifo "$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
-read -r display <"$work/display"
+read -r display <"$work/display" || { echo "instructions_to_map.sh: Xvfb did not start" >&2; exit 2; }
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" XDG_DATA_HOME="$work"
 
 # count PATH TAG: the program's instructions up to its first request to map a window; callgrind
@@ -36,6 +43,7 @@ count() {
   local pid=$! i
   for ((i = 0; i < 240; i++)); do
     [ -s "$work/$2.out.1" ] && grep -q '^totals' "$work/$2.out.1" && break
+    kill -0 "$pid" 2>/dev/null || break # it ended before its map
     sleep 0.25
   done
   kill -9 "$pid" 2>/dev/null || true
@@ -65,7 +73,7 @@ for p in "${programs[@]}"; do
   a=$(awk '/^totals/ {print $2; exit}' "$work/$p.program.out.1" 2>/dev/null || true)
   b=$(awk '/^totals/ {print $2; exit}' "$work/$p.replica.out.1" 2>/dev/null || true)
   if [ -z "$a" ] || [ -z "$b" ]; then
-    echo "$p: no count (the program did not reach its map under valgrind)" >&2
+    echo "$p: no count (it ended or took a minute before its first map under valgrind)" >&2
     missing=1
     continue
   fi

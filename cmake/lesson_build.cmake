@@ -94,13 +94,15 @@ function(lesson_build NAME)
     lesson_program(${NAME} ${icon} ${gen})
     add_executable(${NAME} ${gen}/program.cpp)
     target_link_libraries(${NAME} PRIVATE ${windows})
-    # The dynamic loader looks every function up in the loaded libraries in the order the program
-    # names them, for the program and for each library alike. Qt's and the C libraries come first,
-    # so that none of the ten thousand lookups of a start passes through libjpeg or libsodium,
-    # which a program names first otherwise (a tenth of a millisecond: 4% of animation's start).
+    # The dynamic loader looks a function up in the loaded libraries in the order the program
+    # names them, for the program and for each library alike. Qt's, the C++ and the C libraries
+    # come first, so that the lookups of their functions, most of the ten thousand of a start,
+    # find them before libjpeg or libsodium, which a program named first otherwise (animation:
+    # 1.045 -> 1.022 of its replica's instructions to the map).
     target_link_options(${NAME} PRIVATE "LINKER:--no-as-needed"
       "$<TARGET_LINKER_FILE:Qt6::Widgets>" "$<TARGET_LINKER_FILE:Qt6::Gui>"
-      "$<TARGET_LINKER_FILE:Qt6::Core>" -lstdc++ -l:libm.so.6 -l:libc.so.6 "LINKER:--as-needed")
+      "$<TARGET_LINKER_FILE:Qt6::Core>" -lstdc++ -l:libm.so.6 -l:libc.so.6 -l:libgcc_s.so.1
+      "LINKER:--as-needed")
     set_target_properties(${NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${L_OUTPUT_DIR}
                           CXX_STANDARD 20 CXX_STANDARD_REQUIRED ON CXX_EXTENSIONS OFF)
   endif()

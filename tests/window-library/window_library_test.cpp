@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEventLoop>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -13,11 +14,14 @@
 #include <QTimer>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "fixture.h"
 #include "structures.h"
 #include "shell/testing/lesson_test.h"
 #include "ui/containers/containers.h"
+#include "ui/private/events.h"
 
 using WindowLibrary = LessonTest<TFrm_Fixture>;
 
@@ -420,4 +424,28 @@ TEST_F(WindowLibrary, ABoxDeletedByTheHandlerThatWroteItIsNotShownLater)
     });
     QTest::qWait(10);
     EXPECT_TRUE(widget.isNull());
+}
+
+// The library keeps a widget's control and a drawn widget's role for as long as the widget
+// lives: a widget made later at the freed one's address is a plain one.
+TEST_F(WindowLibrary, AWidgetsControlAndRoleLastAsLongAsTheWidget)
+{
+    auto* panel = new TPanel(form);
+    panel->SetParent(form);
+    QWidget* w = panel->Widget();
+    EXPECT_EQ(ControlOf(w), panel);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w)->role(), QAccessible::Pane);
+    InstallEventRouter(w, form); // handed to another control: the last one holds
+    EXPECT_EQ(ControlOf(w), form);
+    const QObject* gone = w;
+    delete panel;
+    EXPECT_EQ(ControlOf(gone), nullptr); // looked up by address, never read
+    std::vector<std::unique_ptr<QFrame>> made;
+    for (int i = 0; i < 64 && (made.empty() || made.back().get() != gone); ++i)
+        made.push_back(std::make_unique<QFrame>(form->Widget()));
+    if (made.back().get() == gone) {
+        EXPECT_EQ(ControlOf(made.back().get()), nullptr);
+        EXPECT_NE(QAccessible::queryAccessibleInterface(made.back().get())->role(),
+                  QAccessible::Pane);
+    }
 }

@@ -41,7 +41,6 @@ FormWidget::FormWidget(TForm* form)
     : QWidget(nullptr, Qt::Window), form_(form), client(new ClientArea(form, this))
 {
     setAttribute(Qt::WA_QuitOnClose, false);
-    setProperty("lessonWindow", true);
 }
 
 QMargins FormWidget::Frame() const

@@ -11,10 +11,9 @@
 #include <QHash>
 #include <QObject>
 
-// Tag tells two tables of the same type of value apart.
-template <class T, class Tag = void> class WidgetTable {
+template <class T> class WidgetTable {
   public:
-    // The one table of its type, never freed: a widget may still go after the static objects at
+    // The one table of its type of value, never freed: a widget may still go after the static objects at
     // the program's end.
     static WidgetTable& Shared()
     {
