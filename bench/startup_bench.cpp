@@ -163,8 +163,9 @@ void Alternate(Display* d, const std::string& display, const std::vector<std::st
         Start(d, display, one); // warms the caches
         Start(d, display, other);
     }
+    const size_t before = r.size();
     for (int i = 0; i < rounds; ++i) {
-        const bool oneFirst = (r.size() + size_t(i)) % 2 == 0;
+        const bool oneFirst = (before + size_t(i)) % 2 == 0;
         const Sample a = Start(d, display, oneFirst ? one : other);
         const Sample b = Start(d, display, oneFirst ? other : one);
         const Sample& x = oneFirst ? a : b;
