@@ -170,3 +170,29 @@ TEST_F(ListBox, ALineSelectedAsTheListIsFilledComesIntoSight)
         EXPECT_EQ(box->ItemIndex(), last - 9) << last;
     }
 }
+
+// A line reads in the order of its own text in a right-to-left box: "-7" shows its minus left of
+// the 7, at the box's right edge. The minus is a bar at mid-height, the 7's right end its top bar.
+TEST_F(ListBox, ALineReadsInTheOrderOfItsOwnText)
+{
+    box->Items().Add("-7"_t);
+    QApplication::processEvents();
+    const QImage shot = view->viewport()->grab().toImage();
+    const QRect row = view->visualRect(view->model()->index(0, 0));
+    const auto dark = [&](int x, int y) { return qGray(shot.pixel(x, y)) < 110; };
+    int left = row.right(), right = row.left();
+    for (int y = row.top(); y <= row.bottom(); ++y)
+        for (int x = row.left(); x <= row.right(); ++x)
+            if (dark(x, y))
+                left = std::min(left, x), right = std::max(right, x);
+    ASSERT_LT(left, right);
+    EXPECT_GT(right, row.right() - row.width() / 4); // aligned at the right
+    const auto middle = [&](int x) { // the mean height of the dark pixels of a column
+        int sum = 0, n = 0;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            if (dark(x, y))
+                sum += y, ++n;
+        return double(sum) / std::max(1, n);
+    };
+    EXPECT_GT(middle(left), middle(right) + 1); // the minus lower than the 7's top
+}

@@ -138,6 +138,19 @@ TEST_F(WindowLibrary, EveryControlIsNamedToTheAccessibilityBus)
               "Save & go");
     QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(form->Edt_Own->Widget());
     EXPECT_EQ(edit->text(QAccessible::Value).toStdString(), "12");
+
+    // A box a handler makes is named too, whether it is named before it joins the window or after.
+    auto* before = new TEdit(form);
+    before->SetName("Edt_Before"_t);
+    before->SetParent(form);
+    auto* after = new TEdit(form);
+    after->SetParent(form);
+    after->SetName("Edt_After"_t);
+    for (TEdit* box : {before, after}) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box->Widget());
+        EXPECT_EQ(a->text(QAccessible::Name).toStdString(), Utf8(box->Name()));
+        EXPECT_EQ(a->text(QAccessible::Description).toStdString(), Utf8(box->Name()));
+    }
 }
 
 TEST_F(WindowLibrary, AnErrorEndsOnlyItsHandlerAndTheBoxGivesTheFocusBack)

@@ -21,6 +21,10 @@ void TFont::Changed()
 TControl::TControl(TComponent* AOwner, QWidget* widget, bool tabStop)
     : TComponent(AOwner), widget_(widget), tabStop_(tabStop)
 {
+    // A control a description makes is loaded with the window it joins, its name among its
+    // settings (a screen reader reads it): until it joins one, nothing shows it.
+    if (const auto* owner = dynamic_cast<const TControl*>(AOwner); owner && owner->IsLoading())
+        madeWhileOwnerLoads_ = true;
     font_.owner_ = this;
     widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
     InstallEventRouter(widget_, this);
@@ -48,7 +52,7 @@ TControl::~TControl()
 
 bool TControl::IsLoading() const
 {
-    return loading_ || (parent_ && parent_->IsLoading());
+    return loading_ || (parent_ ? parent_->IsLoading() : madeWhileOwnerLoads_);
 }
 
 void TControl::SetName(const Text& name)

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QImage>
 #include <QScreen>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -58,6 +59,15 @@ QColor ToQColor(TColor color)
         }
     }
     return QColor(int(u & 0xFF), int((u >> 8) & 0xFF), int((u >> 16) & 0xFF));
+}
+
+void SetBoxColor(QWidget* box, TColor color)
+{
+    if (!box->testAttribute(Qt::WA_SetPalette) && color == clWindow)
+        return;
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Base, ToQColor(color));
+    box->setPalette(pal);
 }
 
 namespace {

@@ -357,11 +357,5 @@ void TEdit::InsertTypedCharacter(char ch)
 
 void TEdit::ApplyColor()
 {
-    // No window or panel sets a box's colour, so a box that has never had one of its own shows
-    // the desktop's: a box of that colour needs none set.
-    if (!edit_->testAttribute(Qt::WA_SetPalette) && Color() == clWindow)
-        return;
-    QPalette pal = edit_->palette();
-    pal.setColor(QPalette::Base, ToQColor(Color()));
-    edit_->setPalette(pal);
+    SetBoxColor(edit_, Color());
 }

@@ -180,9 +180,7 @@ void TCustomCombo::AlignItem(Integer index)
 
 void TCustomCombo::ApplyColor()
 {
-    QPalette pal = combo_->palette();
-    pal.setColor(QPalette::Base, ToQColor(Color()));
-    combo_->setPalette(pal);
+    SetBoxColor(combo_, Color());
 }
 
 // ---- TComboBox

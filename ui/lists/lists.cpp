@@ -9,7 +9,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "ui/core/announce.h"
@@ -21,30 +20,6 @@ int ShownRowHeight(Integer itemHeight)
 {
     return std::max<int>(1, int(itemHeight * ScreenLineHeight() / 13));
 }
-
-class RowHeight : public QStyledItemDelegate {
-  public:
-    RowHeight(QObject* parent, const Integer* height) : QStyledItemDelegate(parent), height_(height)
-    {
-    }
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const QSize natural = QStyledItemDelegate::sizeHint(option, index);
-        return QSize(natural.width(), ShownRowHeight(*height_));
-    }
-
-  protected:
-    // A line reads in the order of its own text, as an edit box's text does: "-7" stays "-7"
-    // in a right-to-left list, while a line that starts with Arabic reads right to left.
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->direction = option->text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-    }
-
-  private:
-    const Integer* height_;
-};
 
 // The list box's view. Its lines are one column of rows of one height, so that a row's place is
 // its number times that height: a line appended costs the same at the 100,000th line as at the
@@ -74,6 +49,7 @@ class LineList : public QListWidget {
             return {};
         return model()->index(TopRow() + p.y() / RowHeight(), 0, rootIndex());
     }
+    int sizeHintForRow(int) const override { return RowHeight(); }
     // Nothing to lay out: the scroll bar follows the number of lines.
     void doItemsLayout() override { QAbstractItemView::doItemsLayout(); }
     void scrollTo(const QModelIndex& index, ScrollHint hint) override
@@ -188,7 +164,9 @@ class LineList : public QListWidget {
         return region;
     }
 
-    // The rows in sight, each drawn by the item delegate as the toolkit's list view draws it.
+    // The rows in sight, each drawn by the item delegate as the toolkit's list view draws it. A
+    // line reads in the order of its own text, as an edit box's text does: "-7" stays "-7" in a
+    // right-to-left list, while a line that starts with Arabic reads right to left.
     void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(viewport());
@@ -204,6 +182,9 @@ class LineList : public QListWidget {
             const QModelIndex index = model()->index(row, 0, rootIndex());
             QStyleOptionViewItem o = option;
             o.rect = visualRect(index);
+            o.direction = model()->data(index, Qt::DisplayRole).toString().isRightToLeft()
+                              ? Qt::RightToLeft
+                              : Qt::LeftToRight;
             o.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Enabled);
             const Qt::ItemFlags flags = model()->flags(index);
             if (isEnabled() && (flags & Qt::ItemIsEnabled))
@@ -274,7 +255,6 @@ TListBox::TListBox(TComponent* AOwner)
     SetBounds(0, 0, 121, 97);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(true);
-    list_->setItemDelegate(new RowHeight(list_, &itemHeight_));
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Lines wider than the box are cut at its edge, as a list box without a scroll width does.
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -373,7 +353,5 @@ void TListBox::ApplyAlignment(Integer row)
 
 void TListBox::ApplyColor()
 {
-    QPalette pal = list_->palette();
-    pal.setColor(QPalette::Base, ToQColor(Color()));
-    list_->setPalette(pal);
+    SetBoxColor(list_, Color());
 }

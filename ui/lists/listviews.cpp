@@ -209,7 +209,5 @@ void TListView::ApplyBiDiMode()
 
 void TListView::ApplyColor()
 {
-    QPalette pal = list_->palette();
-    pal.setColor(QPalette::Base, ToQColor(Color()));
-    list_->setPalette(pal);
+    SetBoxColor(list_, Color());
 }

@@ -19,6 +19,10 @@ QString ToQString(const Text& text);
 // Characters the code page cannot hold become "?".
 Text FromQString(const QString& text);
 QColor ToQColor(TColor color);
+// A box's colour: the base its text is written on (an edit box, a list, a combo box). No window or
+// panel sets a box's colour, so a box that has never had one of its own shows the desktop's: a
+// box of that colour needs none set.
+void SetBoxColor(QWidget* box, TColor color);
 // The face, fallbacks and pixel size that stand in for a stored font on this machine.
 QFont ToQFont(const TFont& font);
 // Whether this machine has the font's face (or the face that stands in for it); a missing one is
