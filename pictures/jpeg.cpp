@@ -5,10 +5,13 @@
 // JPEG through libjpeg's own interface. libjpeg reports errors by calling error_exit, which must
 // not return; ours jumps back to the one place that set up the decoder, which then destroys it.
 // The functions that hold a jump target keep no C++ objects of their own across it.
+#include <dlfcn.h>
+
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include <jerror.h>
 #include <jpeglib.h>
@@ -17,6 +20,74 @@
 #include "runtime/file_errors.h"
 
 namespace {
+
+// libjpeg is loaded when the first JPEG is read or written, not with the program: a program
+// that never touches one never loads it, and a loaded one stays out of the way of the dynamic
+// loader, which otherwise passes every library a program names in the search for each of the
+// ten thousand functions of a start.
+struct Libjpeg {
+    decltype(&::jpeg_std_error) std_error;
+    decltype(&::jpeg_CreateDecompress) CreateDecompress;
+    decltype(&::jpeg_destroy_decompress) destroy_decompress;
+    decltype(&::jpeg_mem_src) mem_src;
+    decltype(&::jpeg_read_header) read_header;
+    decltype(&::jpeg_has_multiple_scans) has_multiple_scans;
+    decltype(&::jpeg_start_decompress) start_decompress;
+    decltype(&::jpeg_consume_input) consume_input;
+    decltype(&::jpeg_start_output) start_output;
+    decltype(&::jpeg_read_scanlines) read_scanlines;
+    decltype(&::jpeg_finish_output) finish_output;
+    decltype(&::jpeg_finish_decompress) finish_decompress;
+    decltype(&::jpeg_CreateCompress) CreateCompress;
+    decltype(&::jpeg_destroy_compress) destroy_compress;
+    decltype(&::jpeg_mem_dest) mem_dest;
+    decltype(&::jpeg_set_defaults) set_defaults;
+    decltype(&::jpeg_set_quality) set_quality;
+    decltype(&::jpeg_start_compress) start_compress;
+    decltype(&::jpeg_write_scanlines) write_scanlines;
+    decltype(&::jpeg_finish_compress) finish_compress;
+};
+
+// The library the build compiled against (LIBJPEG_SONAME, its run-time name); a machine without
+// it gets an error that names it.
+const Libjpeg& Jpeg()
+{
+    static const Libjpeg lib = [] {
+        void* handle = dlopen(LIBJPEG_SONAME, RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            throw EInvalidGraphic(std::string("JPEG pictures need ") + LIBJPEG_SONAME +
+                                  ", which cannot be loaded: " + dlerror());
+        const auto get = [handle](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                dlsym(handle, name));
+            if (!function)
+                throw EInvalidGraphic(std::string(LIBJPEG_SONAME) + " has no " + name);
+        };
+        Libjpeg l;
+        get(l.std_error, "jpeg_std_error");
+        get(l.CreateDecompress, "jpeg_CreateDecompress");
+        get(l.destroy_decompress, "jpeg_destroy_decompress");
+        get(l.mem_src, "jpeg_mem_src");
+        get(l.read_header, "jpeg_read_header");
+        get(l.has_multiple_scans, "jpeg_has_multiple_scans");
+        get(l.start_decompress, "jpeg_start_decompress");
+        get(l.consume_input, "jpeg_consume_input");
+        get(l.start_output, "jpeg_start_output");
+        get(l.read_scanlines, "jpeg_read_scanlines");
+        get(l.finish_output, "jpeg_finish_output");
+        get(l.finish_decompress, "jpeg_finish_decompress");
+        get(l.CreateCompress, "jpeg_CreateCompress");
+        get(l.destroy_compress, "jpeg_destroy_compress");
+        get(l.mem_dest, "jpeg_mem_dest");
+        get(l.set_defaults, "jpeg_set_defaults");
+        get(l.set_quality, "jpeg_set_quality");
+        get(l.start_compress, "jpeg_start_compress");
+        get(l.write_scanlines, "jpeg_write_scanlines");
+        get(l.finish_compress, "jpeg_finish_compress");
+        return l;
+    }();
+    return lib;
+}
 
 struct ErrorManager {
     jpeg_error_mgr pub;
@@ -43,7 +114,7 @@ void OutputMessage(j_common_ptr) {}
 
 void InitErrors(ErrorManager& err)
 {
-    jpeg_std_error(&err.pub);
+    Jpeg().std_error(&err.pub);
     err.pub.error_exit = ErrorExit;
     err.pub.emit_message = EmitMessage;
     err.pub.output_message = OutputMessage;
@@ -97,7 +168,7 @@ void ReadRows(j_decompress_ptr cinfo, QImage* image, JSAMPARRAY buffer)
     const bool inverted = cinfo->saw_Adobe_marker;
     while (cinfo->output_scanline < cinfo->output_height) {
         const JDIMENSION y = cinfo->output_scanline;
-        if (jpeg_read_scanlines(cinfo, buffer, 1) != 1)
+        if (Jpeg().read_scanlines(cinfo, buffer, 1) != 1)
             Fail(cinfo, JWRN_JPEG_EOF);
         CopyRow(buffer[0], cinfo->output_components, inverted,
                 reinterpret_cast<QRgb*>(image->scanLine(int(y))), cinfo->output_width);
@@ -107,18 +178,19 @@ void ReadRows(j_decompress_ptr cinfo, QImage* image, JSAMPARRAY buffer)
 // Returns 0 with *image filled, or libjpeg's message code.
 int Decode(const unsigned char* data, std::size_t size, QImage* image)
 {
+    const Libjpeg& jpeg = Jpeg();
     jpeg_decompress_struct cinfo;
     ErrorManager err;
     InitErrors(err);
     cinfo.err = &err.pub;
     if (setjmp(err.jump)) {
-        jpeg_destroy_decompress(&cinfo);
+        jpeg.destroy_decompress(&cinfo);
         return err.code;
     }
-    jpeg_create_decompress(&cinfo);
+    jpeg.CreateDecompress(&cinfo, JPEG_LIB_VERSION, sizeof cinfo);
     cinfo.mem->max_memory_to_use = kMaxJpegMemory;
-    jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
-    jpeg_read_header(&cinfo, TRUE);
+    jpeg.mem_src(&cinfo, data, static_cast<unsigned long>(size));
+    jpeg.read_header(&cinfo, TRUE);
 
     const std::int64_t w = cinfo.image_width, h = cinfo.image_height;
     if (w <= 0 || h <= 0)
@@ -132,9 +204,9 @@ int Decode(const unsigned char* data, std::size_t size, QImage* image)
     else
         cinfo.out_color_space = JCS_RGB;
 
-    const bool multiScan = jpeg_has_multiple_scans(&cinfo);
+    const bool multiScan = jpeg.has_multiple_scans(&cinfo);
     cinfo.buffered_image = multiScan ? TRUE : FALSE;
-    jpeg_start_decompress(&cinfo);
+    jpeg.start_decompress(&cinfo);
     if (multiScan) {
         // Take in every scan first, then show the final one. Each scan is counted, with the
         // blocks it decodes, as its header is read: the first one's was read with the frame's.
@@ -142,7 +214,7 @@ int Decode(const unsigned char* data, std::size_t size, QImage* image)
         std::int64_t blocks = 0;
         StartScan(&cinfo, &scans, &blocks);
         do {
-            status = jpeg_consume_input(&cinfo);
+            status = jpeg.consume_input(&cinfo);
             if (status == JPEG_REACHED_SOS)
                 StartScan(&cinfo, &scans, &blocks);
             if (status == JPEG_SUSPENDED)
@@ -157,43 +229,44 @@ int Decode(const unsigned char* data, std::size_t size, QImage* image)
         (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
                                    cinfo.output_width * JDIMENSION(cinfo.output_components), 1);
     if (multiScan) {
-        jpeg_start_output(&cinfo, cinfo.input_scan_number);
+        jpeg.start_output(&cinfo, cinfo.input_scan_number);
         ReadRows(&cinfo, image, buffer);
-        jpeg_finish_output(&cinfo);
+        jpeg.finish_output(&cinfo);
     } else {
         ReadRows(&cinfo, image, buffer);
     }
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
+    jpeg.finish_decompress(&cinfo);
+    jpeg.destroy_decompress(&cinfo);
     return 0;
 }
 
 int Encode(const QImage* rgb, int quality, unsigned char** out, unsigned long* outSize)
 {
+    const Libjpeg& jpeg = Jpeg();
     jpeg_compress_struct cinfo;
     ErrorManager err;
     InitErrors(err);
     cinfo.err = &err.pub;
     if (setjmp(err.jump)) {
-        jpeg_destroy_compress(&cinfo);
+        jpeg.destroy_compress(&cinfo);
         return err.code;
     }
-    jpeg_create_compress(&cinfo);
-    jpeg_mem_dest(&cinfo, out, outSize);
+    jpeg.CreateCompress(&cinfo, JPEG_LIB_VERSION, sizeof cinfo);
+    jpeg.mem_dest(&cinfo, out, outSize);
     cinfo.image_width = JDIMENSION(rgb->width());
     cinfo.image_height = JDIMENSION(rgb->height());
     cinfo.input_components = 3;
     cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, quality, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
+    jpeg.set_defaults(&cinfo);
+    jpeg.set_quality(&cinfo, quality, TRUE);
+    jpeg.start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
         // libjpeg takes non-const rows but only reads them
         JSAMPROW row = const_cast<JSAMPROW>(rgb->constScanLine(int(cinfo.next_scanline)));
-        jpeg_write_scanlines(&cinfo, &row, 1);
+        jpeg.write_scanlines(&cinfo, &row, 1);
     }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
+    jpeg.finish_compress(&cinfo);
+    jpeg.destroy_compress(&cinfo);
     return 0;
 }
 
