@@ -294,6 +294,7 @@ void TControl::ScaleBy(Integer numerator, Integer denominator)
 
 void TControl::Loaded()
 {
+    madeWhileOwnerLoads_ = false;
     InheritFromParent();
     // The settings are applied together, the control still counting as loading: what a kind does
     // after a single change (a label fitting itself to its caption) waits for its own Loaded,

@@ -202,7 +202,8 @@ class TControl : public TComponent {
     bool tabStop_;
     Integer tag_ = 0;
     bool loading_ = false;
-    // Made while its owner was being built from a description: it loads with the window it joins.
+    // Made while its owner was being built from a description, and not loaded yet: it loads with
+    // the window it joins.
     bool madeWhileOwnerLoads_ = false;
     // Its places and sizes are this screen's: scaled with its window, or on joining one.
     bool scaled_ = false;
