@@ -97,8 +97,9 @@ function(lesson_build NAME)
     # The dynamic loader looks a function up in the loaded libraries in the order the program
     # names them, for the program and for each library alike. Qt's, the C++ and the C libraries
     # come first, so that the lookups of their functions, most of the ten thousand of a start,
-    # find them before libjpeg or libsodium, which a program named first otherwise (animation:
-    # 1.045 -> 1.022 of its replica's instructions to the map).
+    # find them before a library of the program's own (libsodium, login-demo), which it named
+    # first otherwise (libjpeg, which animation named so, cost it 2% of its instructions to the
+    # map; it is loaded when first used now, pictures/jpeg.cpp).
     target_link_options(${NAME} PRIVATE "LINKER:--no-as-needed"
       "$<TARGET_LINKER_FILE:Qt6::Widgets>" "$<TARGET_LINKER_FILE:Qt6::Gui>"
       "$<TARGET_LINKER_FILE:Qt6::Core>" -lstdc++ -l:libm.so.6 -l:libc.so.6 -l:libgcc_s.so.1

@@ -60,8 +60,10 @@ const Libjpeg& Jpeg()
         const auto get = [handle](auto& function, const char* name) {
             function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
                 dlsym(handle, name));
-            if (!function)
+            if (!function) {
+                dlclose(handle);
                 throw EInvalidGraphic(std::string(LIBJPEG_SONAME) + " has no " + name);
+            }
         };
         Libjpeg l;
         get(l.std_error, "jpeg_std_error");
@@ -112,9 +114,9 @@ void EmitMessage(j_common_ptr cinfo, int level)
 
 void OutputMessage(j_common_ptr) {}
 
-void InitErrors(ErrorManager& err)
+void InitErrors(const Libjpeg& jpeg, ErrorManager& err)
 {
-    Jpeg().std_error(&err.pub);
+    jpeg.std_error(&err.pub);
     err.pub.error_exit = ErrorExit;
     err.pub.emit_message = EmitMessage;
     err.pub.output_message = OutputMessage;
@@ -163,12 +165,12 @@ void StartScan(j_decompress_ptr cinfo, int* scans, std::int64_t* blocks)
         Fail(cinfo, JERR_BAD_PROGRESSION);
 }
 
-void ReadRows(j_decompress_ptr cinfo, QImage* image, JSAMPARRAY buffer)
+void ReadRows(const Libjpeg& jpeg, j_decompress_ptr cinfo, QImage* image, JSAMPARRAY buffer)
 {
     const bool inverted = cinfo->saw_Adobe_marker;
     while (cinfo->output_scanline < cinfo->output_height) {
         const JDIMENSION y = cinfo->output_scanline;
-        if (Jpeg().read_scanlines(cinfo, buffer, 1) != 1)
+        if (jpeg.read_scanlines(cinfo, buffer, 1) != 1)
             Fail(cinfo, JWRN_JPEG_EOF);
         CopyRow(buffer[0], cinfo->output_components, inverted,
                 reinterpret_cast<QRgb*>(image->scanLine(int(y))), cinfo->output_width);
@@ -181,7 +183,7 @@ int Decode(const unsigned char* data, std::size_t size, QImage* image)
     const Libjpeg& jpeg = Jpeg();
     jpeg_decompress_struct cinfo;
     ErrorManager err;
-    InitErrors(err);
+    InitErrors(jpeg, err);
     cinfo.err = &err.pub;
     if (setjmp(err.jump)) {
         jpeg.destroy_decompress(&cinfo);
@@ -230,10 +232,10 @@ int Decode(const unsigned char* data, std::size_t size, QImage* image)
                                    cinfo.output_width * JDIMENSION(cinfo.output_components), 1);
     if (multiScan) {
         jpeg.start_output(&cinfo, cinfo.input_scan_number);
-        ReadRows(&cinfo, image, buffer);
+        ReadRows(jpeg, &cinfo, image, buffer);
         jpeg.finish_output(&cinfo);
     } else {
-        ReadRows(&cinfo, image, buffer);
+        ReadRows(jpeg, &cinfo, image, buffer);
     }
     jpeg.finish_decompress(&cinfo);
     jpeg.destroy_decompress(&cinfo);
@@ -245,7 +247,7 @@ int Encode(const QImage* rgb, int quality, unsigned char** out, unsigned long* o
     const Libjpeg& jpeg = Jpeg();
     jpeg_compress_struct cinfo;
     ErrorManager err;
-    InitErrors(err);
+    InitErrors(jpeg, err);
     cinfo.err = &err.pub;
     if (setjmp(err.jump)) {
         jpeg.destroy_compress(&cinfo);
