@@ -8,13 +8,14 @@
 // widget to the shown and painted window; the table gives medians, the cost per control of each
 // and their ratio, which must not grow with N.
 //
-// per_control_bench [ROUNDS]   (offscreen unless DISPLAY is set)
+// per_control_bench [ROUNDS]   (51 rounds unless told; offscreen unless DISPLAY is set)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "lesson_bench.h"
@@ -96,7 +97,7 @@ auto StraightInQt(int n)
 int main(int argc, char** argv)
 {
     bench::Prepare();
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 51;
     Program program(argc, argv, ProgramIcon::Window);
     Time(ThroughTheLibrary(4)); // the fonts and the style, loaded once for both
     Time(StraightInQt(4));
@@ -105,18 +106,22 @@ int main(int argc, char** argv)
     std::printf("%6s %12s %12s %16s %16s %7s\n", "N", "library ms", "Qt ms", "library us/ctl",
                 "Qt us/ctl", "ratio");
     double worst = 0;
-    const double base[2] = {Median({Time(ThroughTheLibrary(1)), Time(ThroughTheLibrary(1)),
-                                    Time(ThroughTheLibrary(1))}),
-                            Median({Time(StraightInQt(1)), Time(StraightInQt(1)),
-                                    Time(StraightInQt(1))})};
-    for (int n : {10, 40, 160, 640}) {
+    // Medians of builds of n pairs each way, in turn.
+    const auto medians = [rounds](int n) {
         std::vector<double> ours, qt;
         for (int i = 0; i < rounds; ++i) {
             ours.push_back(Time(ThroughTheLibrary(n)));
             qt.push_back(Time(StraightInQt(n)));
         }
+        return std::pair{Median(ours), Median(qt)};
+    };
+    // The window of one pair, from as many builds as every N: at N = 10 it is a third of the
+    // time, so its noise would be the ratio's.
+    const auto [baseOurs, baseQt] = medians(1);
+    const double base[2] = {baseOurs, baseQt};
+    for (int n : {10, 40, 160, 640}) {
         // the cost of a control: the growth over a window of one pair, per control
-        const double o = Median(ours), q = Median(qt);
+        const auto [o, q] = medians(n);
         const double perOurs = (o - base[0]) * 1000 / (2 * (n - 1));
         const double perQt = (q - base[1]) * 1000 / (2 * (n - 1));
         worst = std::max(worst, perOurs / perQt);

@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <poll.h>
+#include <sched.h>
 #include <string>
 #include <sys/wait.h>
 #include <tuple>
@@ -72,6 +73,28 @@ pid_t PidOf(Display* d, Window w)
 {
     const auto v = Property(d, w, "_NET_WM_PID", XA_CARDINAL);
     return v.empty() ? 0 : pid_t(v[0]);
+}
+
+// Keeps the bench, its X server and every program it starts on two CPUs, the last two it may
+// run on: each start then meets the same caches and the same clock as the start it is set
+// against. Started wherever the scheduler puts it, one start's CPU time moved twice as much on
+// the shared machine (the interval of a 202-round median 0.036 wide, against 0.021 pinned).
+std::vector<int> PinToTwoCpus()
+{
+    cpu_set_t allowed;
+    std::vector<int> cpus;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        return cpus;
+    for (int c = CPU_SETSIZE - 1; c >= 0 && cpus.size() < 2; --c)
+        if (CPU_ISSET(c, &allowed))
+            cpus.insert(cpus.begin(), c);
+    cpu_set_t pinned;
+    CPU_ZERO(&pinned);
+    for (int c : cpus)
+        CPU_SET(c, &pinned);
+    if (cpus.empty() || sched_setaffinity(0, sizeof pinned, &pinned) != 0)
+        cpus.clear();
+    return cpus;
 }
 
 // Waits for the X server's report that a top-level window of pid was mapped, and stops pid at
@@ -217,6 +240,7 @@ int main(int argc, char** argv)
         setenv("XDG_RUNTIME_DIR", runtimeDir, 1);
         setenv("XDG_DATA_HOME", runtimeDir, 1); // the starters' working folders
     }
+    const std::vector<int> cpus = PinToTwoCpus();
     pid_t xvfb = 0;
     int code = 0;
     try {
@@ -230,6 +254,11 @@ int main(int argc, char** argv)
                     "per-round ratios program/replica (more rounds where the CPU ratio's 95%% "
                     "interval holds the goal)\n",
                     rounds);
+        std::string where;
+        for (int c : cpus)
+            where += (where.empty() ? "on CPU " : " and ") + std::to_string(c);
+        if (!where.empty())
+            std::printf("%s\n", where.c_str());
         std::printf("%-18s %8s %8s %8s %8s %11s %10s %8s %7s\n", "program", "ms", "ratio",
                     "CPU ms", "ratio", "95% of it", "peak KiB", "ratio", "rounds");
         double worstCpu = 0, worstPeak = 0;
