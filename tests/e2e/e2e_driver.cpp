@@ -241,6 +241,9 @@ int Run(int argc, char** argv, Processes& p)
             PressKey(d, XKeysymToKeycode(d, XK_Return));
             if (!WaitFor([&] { return FindWindow(d, title) == 0; }, 5000))
                 Fail("the message box \"" + title + "\" stayed open");
+            // The window under it takes input again once the program has left the box's own
+            // loop: a click sooner, on a busy machine, is lost.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
         } else if ((action == "move" || action == "resize") && i + 2 < argc) {
             const int dx = std::atoi(argv[i + 1]), dy = std::atoi(argv[i + 2]);
             i += 2;

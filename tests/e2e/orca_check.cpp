@@ -262,7 +262,7 @@ class Session {
             },
             ms);
         if (!heard && quiet) {
-            std::printf("..   Orca did not say \"%s\" at the first try\n", text.c_str());
+            std::printf("..   Orca did not say \"%s\" at this try\n", text.c_str());
         } else if (!heard) {
             std::string all;
             const auto said = Spoken(debug_);
@@ -346,9 +346,10 @@ class Session {
 
 // One step of a story: keys pressed, or words that must (or must not) be heard.
 struct Step {
-    enum Op { Keys, Hear, Mark, Once, Never, Window, Pause, Retry } op;
+    enum Op { Keys, Hear, Mark, Once, Never, Window, Pause, Retry, Ask } op;
     std::vector<std::string> args;
-    // Retry: the keys tried, and those that recover before trying them once more.
+    // Retry: the keys tried, and those that recover before trying them once more. Ask: the keys
+    // that ask Orca.
     std::vector<std::string> keys = {}, recover = {};
 };
 // Space-separated keys, pressed one after the other: "Tab Tab shift+Tab".
@@ -381,13 +382,22 @@ Step Never(const std::string& text)
 {
     return {Step::Never, {text}};
 }
-// The keys, then the text heard; when it is not, the recovering keys and the keys once more.
+// The keys, then the text heard; when it is not, the recovering keys and the keys once more, up
+// to three tries.
 // Orca's own click waits for the program's answer and may then miss the window the click
 // opened (it hears the new window activated after the old one again): a learner who heard
 // only the button tries again.
 Step Retry(const std::string& keys, const std::string& text, const std::string& recover)
 {
     return {Step::Retry, {text}, Press(keys).args, Press(recover).args};
+}
+// The text heard; when it is not, heard once the learner asks Orca where the focus is (the keys).
+// As a message box closes, Orca at times presents only the window that takes the focus back and
+// not the control in it that has the focus (about half the time on a busy machine, with the
+// focus back where it was all the same): a learner then asks.
+Step HearOrAsk(const std::string& text, const std::string& keys)
+{
+    return {Step::Ask, {text}, Press(keys).args};
 }
 // A window with the caption is on the screen.
 Step Window(const std::string& caption)
@@ -469,7 +479,7 @@ const std::vector<Story>& Stories()
          {Press("KP_Up KP_Prior KP_Prior KP_Prior KP_Prior KP_Prior KP_Prior"), Hear({"Shp"}),
           Pause(), Retry("KP_Divide", "تم ضغط الزر الايسر",
                          "Return KP_Up KP_Prior KP_Prior KP_Prior KP_Prior KP_Prior KP_Prior"), Press("Return"),
-          Hear({"Lst_Add"}), Press("shift+Tab shift+Tab shift+Tab"), Hear({"اظهار مربع ادخال push button"}),
+          HearOrAsk("Lst_Add", "KP_Enter"), Press("shift+Tab shift+Tab shift+Tab"), Hear({"اظهار مربع ادخال push button"}),
           Press("space"), Hear({"صندوق ادخال", "اكتب المدخلات"}), Press("Return"),
           Hear({"سعدون"})}},
         // The bar is named by its label; its value is heard once, not again from the label
@@ -563,18 +573,27 @@ void Tell(Session& s, const Story& story)
             s.Settle(2000);
             break;
         case Step::Retry: {
-            for (const std::string& k : step.keys)
-                s.Key(k);
+            // Three tries, as a learner who heard only the button would try again.
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                if (attempt > 0) {
+                    for (const std::string& k : step.recover)
+                        s.Key(k);
+                    s.Settle(2000);
+                }
+                for (const std::string& k : step.keys)
+                    s.Key(k);
+                if (s.WaitToHearOne(step.args, 8000, attempt < 2))
+                    break;
+            }
+            break;
+        }
+        case Step::Ask:
             if (s.WaitToHearOne(step.args, 8000, true))
                 break;
-            for (const std::string& k : step.recover)
-                s.Key(k);
-            s.Settle(2000);
             for (const std::string& k : step.keys)
                 s.Key(k);
             s.WaitToHearOne(step.args);
             break;
-        }
         }
     }
 }
