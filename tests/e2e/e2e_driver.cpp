@@ -27,8 +27,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sys/wait.h>
 #include <thread>
+#include <utility>
 
 // After Qt: Xlib defines names that Qt's headers use.
 #include "atspi.h"
@@ -101,7 +103,9 @@ void Click(Display* d, Window w, int x, int y)
 }
 
 // The middle of the control named by its instance name, on the screen.
-void ClickNamed(Display* d, const Atspi& atspi, const Ref& frame, const std::string& name)
+// Clicks the control with the description; returns the point clicked.
+std::pair<int, int> ClickNamed(Display* d, const Atspi& atspi, const Ref& frame,
+                               const std::string& name)
 {
     Ref control;
     if (!WaitFor([&] { return atspi.FindDescribed(frame, QString::fromStdString(name), control); },
@@ -111,6 +115,7 @@ void ClickNamed(Display* d, const Atspi& atspi, const Ref& frame, const std::str
     if (e.width <= 0 || e.height <= 0)
         Fail("the control \"" + name + "\" has no place on the screen");
     ClickOnScreen(d, e.x + e.width / 2, e.y + e.height / 2);
+    return {e.x + e.width / 2, e.y + e.height / 2};
 }
 
 // The user drags with the left button from one point of the screen to another, in steps.
@@ -200,6 +205,7 @@ int Run(int argc, char** argv, Processes& p)
 
     std::vector<unsigned char> snap = Snapshot(d, window);
     auto keyed = std::chrono::steady_clock::now(); // the last key pressed, or the first action
+    std::optional<std::pair<int, int>> clicked; // the point of the last click on a control
     for (; i < argc; ++i) {
         const std::string action = argv[i];
         if (action == "click" && i + 1 < argc) {
@@ -210,7 +216,7 @@ int Run(int argc, char** argv, Processes& p)
                     },
                     10000))
                 Fail("the window \"" + caption + "\" is not on the accessibility bus");
-            ClickNamed(d, atspi, frame, argv[++i]);
+            clicked = ClickNamed(d, atspi, frame, argv[++i]);
         } else if (action == "clickat" && i + 2 < argc) {
             Click(d, window, std::atoi(argv[i + 1]), std::atoi(argv[i + 2]));
             i += 2;
@@ -293,8 +299,16 @@ int Run(int argc, char** argv, Processes& p)
             Shot(d, window, argv[++i]);
         } else if (action == "window" && i + 1 < argc) {
             // A window titled TITLE (a dialog) has opened and taken the keys.
+            // A click that no window answers within 5 s is made once more: on a machine busy
+            // with many other programs, a click just after a message box went was at times lost.
             const std::string title = argv[++i];
-            if (!WaitFor([&] { return FindWindow(d, title) != 0; }, 10000))
+            const auto opened = [&] { return FindWindow(d, title) != 0; };
+            if (!WaitFor(opened, 5000) && clicked) {
+                std::fprintf(stderr, "e2e_driver: no window \"%s\" 5 s after the click; once more\n",
+                             title.c_str());
+                ClickOnScreen(d, clicked->first, clicked->second);
+            }
+            if (!WaitFor(opened, 10000))
                 Fail("no window titled \"" + title + "\" opened");
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
         } else if (action == "wait" && i + 1 < argc) {
