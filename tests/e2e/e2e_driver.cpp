@@ -102,8 +102,7 @@ void Click(Display* d, Window w, int x, int y)
     ClickOnScreen(d, sx, sy);
 }
 
-// The middle of the control named by its instance name, on the screen.
-// Clicks the control with the description; returns the point clicked.
+// Clicks the middle of the control named by its instance name, on the screen; returns the point.
 std::pair<int, int> ClickNamed(Display* d, const Atspi& atspi, const Ref& frame,
                                const std::string& name)
 {
@@ -298,9 +297,9 @@ int Run(int argc, char** argv, Processes& p)
         } else if (action == "shot" && i + 1 < argc) {
             Shot(d, window, argv[++i]);
         } else if (action == "window" && i + 1 < argc) {
-            // A window titled TITLE (a dialog) has opened and taken the keys.
-            // A click that no window answers within 5 s is made once more: on a machine busy
-            // with many other programs, a click just after a message box went was at times lost.
+            // A window titled TITLE (a dialog) has opened and taken the keys. A click that no
+            // window answers within 5 s is made once more: on a machine busy with many other
+            // programs, a click just after a message box went was at times lost.
             const std::string title = argv[++i];
             const auto opened = [&] { return FindWindow(d, title) != 0; };
             if (!WaitFor(opened, 5000) && clicked) {

@@ -13,8 +13,8 @@
 
 template <class T> class WidgetTable {
   public:
-    // The one table of its type of value, never freed: a widget may still go after the static objects at
-    // the program's end.
+    // The one table of its type of value, never freed: a widget may still go after the static
+    // objects at the program's end.
     static WidgetTable& Shared()
     {
         static auto* table = new WidgetTable;
